@@ -1,0 +1,46 @@
+#include "bake/data/DataCompilers.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "bake/pipeline/Content.h"
+
+namespace Bake {
+namespace {
+
+Entries CompileEachKey(Source& source, const std::string& suffix) {
+    Entries entries;
+    for (const auto& [name, value] : source.Yaml().Members()) {
+        entries.push_back({name + suffix, value.ToJson().dump(), value.Where()});
+    }
+    return entries;
+}
+
+}  // namespace
+
+Entries CompileJson(Source& source) {
+    const std::string& text = source.Text();
+    try {
+        std::ignore = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::parse_error& error) {
+        const auto breaks = std::ranges::count(std::string_view(text).substr(0, error.byte - 1), '\n');
+        throw Error({source.Path(), static_cast<int>(breaks) + 1}, error.what());
+    }
+    const std::string path = Content::PathInArchive(source.Path());
+    return {{path.substr(0, path.rfind('.')), text, {source.Path()}}};
+}
+
+Entries CompileMaterials(Source& source) {
+    return CompileEachKey(source, ".mat");
+}
+
+Entries CompileClips(Source& source) {
+    return CompileEachKey(source, ".clip");
+}
+
+Entries CompileSkeletons(Source& source) {
+    return CompileEachKey(source, ".skeleton");
+}
+
+}  // namespace Bake

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/Compiler.h"
+
+/// The sources that reach the game as JSON text, just as they were written.
+namespace Bake {
+
+Entries CompileJson(Source& source);
+Entries CompileMaterials(Source& source);
+Entries CompileClips(Source& source);
+Entries CompileSkeletons(Source& source);
+
+}  // namespace Bake

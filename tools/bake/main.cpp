@@ -1,0 +1,45 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "bake/pipeline/Baker.h"
+#include "bake/pipeline/Cache.h"
+
+namespace {
+
+void RunBake(const Bake::Folders& folders) {
+    const Bake::Report report = Bake::BakeContent(folders);
+    for (const std::string& error : report.errors) {
+        fmt::print(stderr, "{}/{}\n", folders.content.filename().string(), error);
+    }
+    if (!report.errors.empty())
+        throw std::runtime_error(fmt::format("{} error(s) in the content", report.errors.size()));
+    if (!report.written.empty()) fmt::print("Baked {}\n", fmt::join(report.written, ", "));
+}
+
+int Run(int argc, char** argv) {
+    Bake::Folders folders{KESTRANE_CONTENT, KESTRANE_ARCHIVES, Bake::Cache::ChooseFolder(KESTRANE_BUILD_CACHE)};
+
+    CLI::App app("Bakes the game's content into archives.");
+    app.require_subcommand(1)->fallthrough();
+    app.add_option("--content", folders.content, "The content folder")->capture_default_str();
+    app.add_option("--archives", folders.archives, "The folder of the archives")->capture_default_str();
+    app.add_option("--cache", folders.cache, "Where work is kept between bakes")->capture_default_str();
+
+    app.add_subcommand("bake", "Bring the archives up to date")->callback([&] { RunBake(folders); });
+
+    CLI11_PARSE(app, argc, argv);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kestrane-bake: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
