@@ -1,0 +1,121 @@
+#include "engine/scene/Runtime.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/Archive.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+namespace Engine::Runtime {
+namespace {
+
+constexpr int DEFAULT_FRAME_RATE = 30;
+
+bool s_isQuitRequested = false;
+int s_targetFrameRate = DEFAULT_FRAME_RATE;
+
+void RegisterComponents() {
+    // PENDING(platform): AudioSource
+
+    // PENDING(render): RegisterRenderComponents()
+
+    // PENDING(ui): RegisterUiComponents()
+}
+
+void TakeInMessages() {
+    WorkerPool::Advance(Clock::Realtime());
+    // PENDING(platform): poll requests
+    MainThread::Drain();
+    Scene::ChangeIfDue();
+}
+
+void TakeInInput() {
+    Input::BeginFrame();
+    // PENDING(ui): dispatch pointer and text events
+}
+
+void StepPhysics(World& world) {
+    while (Clock::NextPhysicsStep()) {
+        world.RunPhysicsHooks();
+    }
+}
+
+void Animate() {
+    RunningSequence::ResumeAll();
+    Tween::AdvanceAll(Clock::DeltaTime());
+}
+
+void CleanUp(World& world) {
+    world.DestroyDoomed();
+    // What the last hooks have made is started too, so that nothing is ever drawn unstarted.
+    world.RunStartHooks();
+    RunningSequence::Sweep();
+    world.FreeBuried();
+}
+
+}  // namespace
+
+void Start() {
+    s_isQuitRequested = false;
+    RegisterComponents();
+    MainThread::Start();
+    WorkerPool::Start();
+    WorkerPool::Advance(Clock::Realtime());
+}
+
+void Step(double realSeconds) {
+    World& world = World::Get();
+    Clock::Advance(realSeconds);
+    TakeInMessages();
+    TakeInInput();
+    world.RunStartHooks();
+    StepPhysics(world);
+    world.RunUpdateHooks();
+    Animate();
+    world.RunStartHooks();
+    world.RunLateHooks();
+    CleanUp(world);
+    // PENDING(ui): layout, if any is put off
+
+    // PENDING(platform): sounds, then saving
+}
+
+void Shutdown() {
+    MainThread::Shutdown();
+    WorkerPool::Shutdown();
+    Scene::Clear();
+    Tween::AdvanceAll(0);
+    CleanUp(World::Get());
+    Archive::UnloadUnusedAssets();
+    // PENDING(platform): saving, requests, sound
+}
+
+bool IsBusy() {
+    return WorkerPool::Busy();  // PENDING(platform): or a request
+}
+
+void Quit() {
+    s_isQuitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return s_isQuitRequested;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    s_targetFrameRate = framesPerSecond;
+}
+
+int TargetFrameRate() {
+    return s_targetFrameRate;
+}
+
+Signal<bool>& OnBackground() {
+    static Signal<bool> signal;
+    return signal;
+}
+
+}  // namespace Engine::Runtime
