@@ -13,8 +13,8 @@ add_library(kestrane_bake STATIC ${bake_sources} ${bake_fingerprints})
 target_include_directories(kestrane_bake PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kestrane_bake
     PUBLIC kestrane_engine
-    PRIVATE yaml-cpp msgpack PkgConfig::libzip PkgConfig::libxxhash PkgConfig::librsvg-2.0 PkgConfig::freetype2
-            PkgConfig::stb)
+    PRIVATE yaml-cpp msgpack PkgConfig::libzip PkgConfig::libxxhash PkgConfig::librsvg-2.0 PkgConfig::libxml-2.0
+            PkgConfig::fontconfig PkgConfig::harfbuzz)
 
 add_executable(kestrane-bake bake/main.cpp)
 target_link_libraries(kestrane-bake PRIVATE kestrane_bake CLI11::CLI11)
@@ -27,4 +27,9 @@ if(NOT KESTRANE_BAKED_ASSETS)
     # The baker knows best what changed, so it runs on every build.
     add_custom_target(bake COMMAND kestrane-bake bake COMMENT "Baking the content")
     add_dependencies(assets bake)
+
+    file(MAKE_DIRECTORY ${KESTRANE_ASSETS}/licences)
+    foreach(package fonts-manrope fonts-mplus fonts-nanum)
+        configure_file(/usr/share/doc/${package}/copyright ${KESTRANE_ASSETS}/licences/${package}.txt COPYONLY)
+    endforeach()
 endif()

@@ -5,6 +5,9 @@
 
 #include "bake/pipeline/Baker.h"
 #include "bake/pipeline/Cache.h"
+#include "bake/pipeline/ContactSheet.h"
+#include "bake/pipeline/Files.h"
+#include "bake/pipeline/Zip.h"
 
 namespace {
 
@@ -18,6 +21,17 @@ void RunBake(const Bake::Folders& folders) {
     if (!report.written.empty()) fmt::print("Baked {}\n", fmt::join(report.written, ", "));
 }
 
+void AddSheetCommand(CLI::App& app, const Bake::Folders& folders) {
+    CLI::App* command = app.add_subcommand("sheet", "Lay an archive's baked sprites on a contact sheet");
+    const CLI::Option* words = command->add_option("words", "ARCHIVE [REGEX] OUT.png")->expected(2, 3)->required();
+    command->callback([words, &folders] {
+        const auto& given = words->results();
+        const std::string pattern = given.size() > 2 ? given[1] : "";
+        const std::string png = Bake::DrawContactSheet(Bake::ReadZip(folders.archives / given.front()), pattern);
+        Bake::ReplaceFile(std::filesystem::absolute(given.back()), png);
+    });
+}
+
 int Run(int argc, char** argv) {
     Bake::Folders folders{KESTRANE_CONTENT, KESTRANE_ARCHIVES, Bake::Cache::ChooseFolder(KESTRANE_BUILD_CACHE)};
 
@@ -28,6 +42,7 @@ int Run(int argc, char** argv) {
     app.add_option("--cache", folders.cache, "Where work is kept between bakes")->capture_default_str();
 
     app.add_subcommand("bake", "Bring the archives up to date")->callback([&] { RunBake(folders); });
+    AddSheetCommand(app, folders);
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

@@ -4,14 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bake/data/References.h"
 #include "bake/pipeline/Content.h"
 
 namespace Bake {
 namespace {
 
-Entries CompileEachKey(Source& source, const std::string& suffix) {
+enum class Names { Unchecked, Checked };
+
+Entries CompileEachKey(Source& source, const std::string& suffix, Names names) {
     Entries entries;
     for (const auto& [name, value] : source.Yaml().Members()) {
+        if (names == Names::Checked) RequireNamedAssets(value, source);
         entries.push_back({name + suffix, value.ToJson().dump(), value.Where()});
     }
     return entries;
@@ -32,15 +36,24 @@ Entries CompileJson(Source& source) {
 }
 
 Entries CompileMaterials(Source& source) {
-    return CompileEachKey(source, ".mat");
+    return CompileEachKey(source, ".mat", Names::Checked);
 }
 
 Entries CompileClips(Source& source) {
-    return CompileEachKey(source, ".clip");
+    return CompileEachKey(source, ".clip", Names::Unchecked);
 }
 
 Entries CompileSkeletons(Source& source) {
-    return CompileEachKey(source, ".skeleton");
+    return CompileEachKey(source, ".skeleton", Names::Checked);
+}
+
+Entries ListDefinitions(Source& source) {
+    const std::string suffix = std::filesystem::path(source.Path()).stem().extension().string();
+    Entries entries;
+    for (const auto& [name, value] : source.Yaml().Members()) {
+        entries.push_back({name + suffix, "", value.Where()});
+    }
+    return entries;
 }
 
 }  // namespace Bake

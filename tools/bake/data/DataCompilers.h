@@ -10,4 +10,7 @@ Entries CompileMaterials(Source& source);
 Entries CompileClips(Source& source);
 Entries CompileSkeletons(Source& source);
 
+/// An empty entry for each definition of a library file, so that a name given twice is noticed.
+Entries ListDefinitions(Source& source);
+
 }  // namespace Bake

@@ -8,10 +8,13 @@
 
 #include <fmt/format.h>
 
+#include "bake/data/DataCompilers.h"
 #include "bake/pipeline/Cache.h"
+#include "bake/pipeline/Catalog.h"
 #include "bake/pipeline/Compilers.h"
 #include "bake/pipeline/Content.h"
 #include "bake/pipeline/Zip.h"
+#include "bake/text/Fonts.h"
 
 namespace Bake {
 namespace {
@@ -22,6 +25,11 @@ using Archives = std::map<std::string, Entries>;
 
 /// The level generator writes this archive.
 constexpr std::string_view PUZZLES = "puzzles";
+
+constexpr Compiler LIBRARY_COMPILER{".yaml", "data", ListDefinitions};
+/// The fonts come from the machine's packages, so no file stands behind their path.
+constexpr Compiler FONT_COMPILER{"", "text", CompileFonts};
+constexpr const char* FONT_PATH = "resources/Fonts";
 
 struct Job {
     std::string path;
@@ -48,15 +56,15 @@ void ForEachInParallel(std::vector<Item>& items, const Work& work) {
 }
 
 std::vector<Job> Plan(const Content& content, Report& report) {
-    std::vector<Job> jobs;
+    std::vector<Job> jobs{{FONT_PATH, &FONT_COMPILER}};
     for (const std::string& path : content.Paths()) {
         const std::string archive = Content::ArchiveOf(path);
-        if (archive == LIBRARY || archive == PUZZLES || path.ends_with(".md")) continue;
-        const Compiler* compiler = FindCompiler(path);
+        if (archive == PUZZLES || path.ends_with(".md")) continue;
+        const Compiler* compiler = archive == LIBRARY ? &LIBRARY_COMPILER : FindCompiler(path);
         if (archive.empty()) {
             report.errors.push_back(path + ": lies in no archive's folder");
-        } else if (compiler == nullptr) {
-            report.errors.push_back(path + ": no source of an archive has this suffix");
+        } else if (compiler == nullptr || !path.ends_with(compiler->suffix)) {
+            report.errors.push_back(path + ": no source in this folder has such a suffix");
         } else if (!compiler->wholeArchive || content.List(archive, compiler->suffix).front() == path) {
             jobs.push_back({path, compiler});
         }
@@ -78,6 +86,23 @@ void Run(Job& job, const Content& content, const Cache& cache) {
     if (job.errors.empty()) cache.Store(recipe, source.Inputs(), job.product);
 }
 
+void CheckNames(const std::vector<Job>& jobs, Report& report) {
+    Catalog catalog;
+    for (const Job& job : jobs) {
+        const std::string archive = Content::ArchiveOf(job.path);
+        if (!job.errors.empty()) catalog.MarkBroken(archive);
+        for (const Entry& entry : job.product.entries) {
+            catalog.Add(archive, entry);
+        }
+    }
+    for (const Job& job : jobs) {
+        for (const Reference& reference : job.product.references) {
+            catalog.Check(reference);
+        }
+    }
+    std::ranges::copy(catalog.Errors(), std::back_inserter(report.errors));
+}
+
 Archives Collect(std::vector<Job>& jobs, Report& report) {
     Archives archives;
     for (Job& job : jobs) {
@@ -85,7 +110,7 @@ Archives Collect(std::vector<Job>& jobs, Report& report) {
         std::ranges::copy(job.errors, std::back_inserter(report.errors));
         std::ranges::move(job.product.entries, std::back_inserter(archives[Content::ArchiveOf(job.path)]));
     }
-    std::erase_if(archives, [](const auto& archive) { return archive.second.empty(); });
+    std::erase_if(archives, [](const auto& archive) { return archive.first == LIBRARY || archive.second.empty(); });
     return archives;
 }
 
@@ -93,7 +118,7 @@ void Write(const Archives& archives, const fs::path& folder, Report& report) {
     fs::create_directories(folder);
     for (const auto& file : fs::directory_iterator(folder)) {
         const std::string name = file.path().filename().string();
-        const bool isOrphan = !file.path().has_extension() && name != PUZZLES && !archives.contains(name);
+        const bool isOrphan = name != PUZZLES && !archives.contains(name);
         if (isOrphan && IsBakedZip(file)) fs::remove(file);
     }
     std::vector<std::pair<std::string, bool>> outcomes;
@@ -117,6 +142,7 @@ Report BakeContent(const Folders& folders) {
 
     std::vector<Job> jobs = Plan(content, report);
     ForEachInParallel(jobs, [&](Job& job) { Run(job, content, cache); });
+    CheckNames(jobs, report);
     const Archives archives = Collect(jobs, report);
     if (!report.compiled.empty()) cache.Prune();
 

@@ -1,14 +1,18 @@
 #include "bake/pipeline/Compilers.h"
 
 #include "bake/data/DataCompilers.h"
+#include "bake/sprite/SvgCompiler.h"
+#include "bake/template/Layer.h"
+#include "bake/template/TemplateCompiler.h"
+#include "bake/text/StringCompiler.h"
 
 namespace Bake {
 namespace {
 
 constexpr Compiler COMPILERS[] = {
-    {".json", "data", CompileJson},
-    {".material.yaml", "data", CompileMaterials},
-    {".clip.yaml", "data", CompileClips},
+    {TEMPLATE_SOURCE, "template", CompileTemplates}, {".svg", "sprite", CompileSvg},
+    {STRINGS_SOURCE, "text", CompileStrings, true},  {".json", "data", CompileJson},
+    {".material.yaml", "data", CompileMaterials},    {".clip.yaml", "data", CompileClips},
     {".skeleton.yaml", "data", CompileSkeletons},
 };
 
