@@ -12,8 +12,6 @@
 namespace Engine::MainThread {
 namespace {
 
-constexpr std::string_view CALL_NAME = "A main-thread call";
-
 const std::thread::id s_mainThread = std::this_thread::get_id();
 
 struct Entry {
@@ -63,7 +61,7 @@ void Post(Call call) {
 
 bool Send(Call call) {
     if (IsCurrent()) {
-        Guarded(CALL_NAME, call);
+        Guarded(GetQueue(), call);
         return true;
     }
     std::promise<bool> promise;
@@ -77,7 +75,7 @@ void Start() {
 
 void Drain() {
     for (Entry& entry : TakeAll()) {
-        Guarded(CALL_NAME, std::exchange(entry.call, nullptr));
+        Guarded(GetQueue(), std::exchange(entry.call, nullptr));
         if (entry.ran) entry.ran->set_value(true);
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
 
 namespace Engine::WorkerPool {
 namespace {
@@ -28,7 +29,8 @@ public:
 
     void RunAfter(double seconds, std::stop_token token, Task task) {
         const std::scoped_lock lock(_mutex);
-        if (!_stopping) _delayed.emplace(_now + (seconds > 0 ? seconds : 0), Delayed{std::move(token), std::move(task)});
+        if (!_stopping)
+            _delayed.emplace(_now + (seconds > 0 ? seconds : 0), Delayed{std::move(token), std::move(task)});
     }
 
     void Advance(double now) {
@@ -85,7 +87,7 @@ private:
             _queue.pop_front();
             ++_running;
             lock.unlock();
-            Guarded("A worker task", std::exchange(task, nullptr));
+            Guarded(*this, std::exchange(task, nullptr));
             lock.lock();
             --_running;
             _changed.notify_all();

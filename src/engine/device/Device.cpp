@@ -32,14 +32,16 @@ void ReadSystem(Description& description) {
 
 bool IsCode(const char* text, int (*hasCase)(int)) {
     const std::string_view code = text != nullptr ? text : "";
-    return code.size() >= 2 && code.size() <= 3 && std::ranges::all_of(code, [=](unsigned char c) { return hasCase(c); });
+    return code.size() >= 2 && code.size() <= 3 &&
+           std::ranges::all_of(code, [=](unsigned char c) { return hasCase(c); });
 }
 
 void ReadLocale(Description& description) {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
     if (!preferred) return;
     if (IsCode(preferred->language, std::islower)) description.language = preferred->language;
-    if (preferred->language != nullptr && IsCode(preferred->country, std::isupper)) description.region = preferred->country;
+    if (preferred->language != nullptr && IsCode(preferred->country, std::isupper))
+        description.region = preferred->country;
 }
 
 Description Detect() {
@@ -51,7 +53,8 @@ Description Detect() {
 }
 
 bool IsConnected(const ifaddrs& link) {
-    const bool hasAddress = link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+    const bool hasAddress =
+        link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
     return hasAddress && (link.ifa_flags & IFF_RUNNING) != 0 && (link.ifa_flags & IFF_LOOPBACK) == 0;
 }
 
@@ -72,12 +75,12 @@ void Override(Description description) {
 
 std::string LanguageName() {
     static const std::map<std::string_view, std::string_view> NAMES = {
-        {"ar", "Arabic"},     {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},
-        {"de", "German"},     {"el", "Greek"},      {"en", "English"},    {"es", "Spanish"},   {"fi", "Finnish"},
-        {"fr", "French"},     {"he", "Hebrew"},     {"hi", "Hindi"},      {"hu", "Hungarian"}, {"id", "Indonesian"},
-        {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},     {"nb", "Norwegian"}, {"nl", "Dutch"},
-        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},   {"sk", "Slovak"},
-        {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+        {"ar", "Arabic"},  {"bg", "Bulgarian"},  {"ca", "Catalan"},  {"cs", "Czech"},     {"da", "Danish"},
+        {"de", "German"},  {"el", "Greek"},      {"en", "English"},  {"es", "Spanish"},   {"fi", "Finnish"},
+        {"fr", "French"},  {"he", "Hebrew"},     {"hi", "Hindi"},    {"hu", "Hungarian"}, {"id", "Indonesian"},
+        {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},   {"nb", "Norwegian"}, {"nl", "Dutch"},
+        {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"},   {"sk", "Slovak"},
+        {"sv", "Swedish"}, {"th", "Thai"},       {"tr", "Turkish"},  {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
         {"zh", "Chinese"}};
     const auto name = NAMES.find(Info().language);
     return std::string(name != NAMES.end() ? name->second : "Unknown");

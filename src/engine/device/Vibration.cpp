@@ -33,7 +33,8 @@ void Init() {
 
 void Vibrate(int milliseconds) {
     ++s_count;
-    if (s_motor != nullptr && milliseconds > 0) SDL_HapticRumblePlay(s_motor, STRENGTH, static_cast<Uint32>(milliseconds));
+    if (s_motor != nullptr && milliseconds > 0)
+        SDL_HapticRumblePlay(s_motor, STRENGTH, static_cast<Uint32>(milliseconds));
 }
 
 int Count() {

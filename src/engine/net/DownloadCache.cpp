@@ -115,7 +115,7 @@ public:
 private:
     bool IsValid(const fs::path& file) const {
         bool valid = !_request.validator;
-        if (!valid) Guarded("Checking a download", [&] { valid = _request.validator(file); });
+        if (!valid) Guarded(*this, [&] { valid = _request.validator(file); });
         return valid;
     }
 

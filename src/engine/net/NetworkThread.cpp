@@ -26,7 +26,8 @@ void DeliverResults(CURLM* multi, std::list<Exchange>& exchanges) {
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
         const auto sender = [message](const Exchange& exchange) { return exchange.Uses(message->easy_handle); };
-        if (message->msg == CURLMSG_DONE) std::ranges::find_if(exchanges, sender)->OnTransferEnded(message->data.result);
+        if (message->msg == CURLMSG_DONE)
+            std::ranges::find_if(exchanges, sender)->OnTransferEnded(message->data.result);
     }
 }
 
@@ -79,7 +80,8 @@ void NetworkThread::Serve(CURLM* multi, const std::stop_token& stop) {
         curl_multi_perform(multi, &running);
         DeliverResults(multi, exchanges);
         exchanges.remove_if([](const Exchange& exchange) { return exchange.IsOver(); });
-        curl_multi_poll(multi, nullptr, 0, exchanges.empty() ? IDLE_WAIT_MILLISECONDS : BUSY_WAIT_MILLISECONDS, nullptr);
+        curl_multi_poll(multi, nullptr, 0, exchanges.empty() ? IDLE_WAIT_MILLISECONDS : BUSY_WAIT_MILLISECONDS,
+                        nullptr);
     }
 }
 

@@ -2,12 +2,20 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/Archive.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/device/Vibration.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
+#include "engine/net/Http.h"
+#include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 
 namespace Engine::Runtime {
 namespace {
@@ -18,7 +26,7 @@ bool s_isQuitRequested = false;
 int s_targetFrameRate = DEFAULT_FRAME_RATE;
 
 void RegisterComponents() {
-    // PENDING(platform): AudioSource
+    ComponentTypes::Register<AudioSource>("AudioSource").Method("Play", &AudioSource::Play);
 
     // PENDING(render): RegisterRenderComponents()
 
@@ -27,7 +35,7 @@ void RegisterComponents() {
 
 void TakeInMessages() {
     WorkerPool::Advance(Clock::Realtime());
-    // PENDING(platform): poll requests
+    Http::Poll();
     MainThread::Drain();
     Scene::ChangeIfDue();
 }
@@ -56,12 +64,21 @@ void CleanUp(World& world) {
     world.FreeBuried();
 }
 
+void StopServices() {
+    Preferences::Close();
+    Localization::Shutdown();
+    Http::Shutdown();
+    Mixer::Close();
+    Vibration::Shutdown();
+}
+
 }  // namespace
 
 void Start() {
     s_isQuitRequested = false;
     RegisterComponents();
     MainThread::Start();
+    if (DataFolder::IsOpen()) Preferences::Load();
     WorkerPool::Start();
     WorkerPool::Advance(Clock::Realtime());
 }
@@ -80,7 +97,7 @@ void Step(double realSeconds) {
     CleanUp(world);
     // PENDING(ui): layout, if any is put off
 
-    // PENDING(platform): sounds, then saving
+    Preferences::Flush();
 }
 
 void Shutdown() {
@@ -90,11 +107,11 @@ void Shutdown() {
     Tween::AdvanceAll(0);
     CleanUp(World::Get());
     Archive::UnloadUnusedAssets();
-    // PENDING(platform): saving, requests, sound
+    StopServices();
 }
 
 bool IsBusy() {
-    return WorkerPool::Busy();  // PENDING(platform): or a request
+    return WorkerPool::Busy() || Http::Busy();
 }
 
 void Quit() {

@@ -83,7 +83,8 @@ bool Save() {
     try {
         Files::Write(s_store.file, Serialize());
     } catch (const std::system_error& error) {
-        if (!std::exchange(s_store.failureLogged, true)) Log::Error("Saving the preferences has to wait: {}", error.what());
+        if (!std::exchange(s_store.failureLogged, true))
+            Log::Error("Saving the preferences has to wait: {}", error.what());
         return false;
     }
     s_store.changed = false;

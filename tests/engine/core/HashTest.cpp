@@ -1,8 +1,7 @@
-#include "engine/core/Hash.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Guid.h"
+#include "engine/core/Hash.h"
 
 namespace {
 
@@ -24,7 +23,8 @@ TEST(Hash, ParsesExactly32HexadecimalDigits) {
 }
 
 TEST(Guid, IsARandomUuid) {
-    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(NewGuid(), NewGuid());
 }
 

@@ -1,9 +1,8 @@
-#include "engine/device/Device.h"
-
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "engine/device/Device.h"
 #include "engine/device/OpenUrl.h"
 
 namespace {

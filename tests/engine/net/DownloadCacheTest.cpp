@@ -1,8 +1,7 @@
-#include "engine/net/DownloadCache.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/WorkerPool.h"
+#include "engine/net/DownloadCache.h"
 #include "engine/net/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
@@ -31,7 +30,8 @@ protected:
 
     Request Publish(const std::string& content) {
         server.Route("/" + content, {.body = content});
-        return {.url = server.Url("/" + content), .name = "pack", .hash = Hash128::Compute(content), .crc = Crc32(content)};
+        return {
+            .url = server.Url("/" + content), .name = "pack", .hash = Hash128::Compute(content), .crc = Crc32(content)};
     }
 
     static Outcome Fetch(Request request) {

@@ -1,7 +1,6 @@
-#include "engine/net/Http.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/net/Http.h"
 #include "support/Eventually.h"
 #include "support/TestServer.h"
 
