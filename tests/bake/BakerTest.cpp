@@ -87,9 +87,12 @@ TEST_F(Baker, ReportsEveryFaultOnce) {
     Write("ui/c.template.yaml", "A: {include: w}\nB: {include: w, model: car}");
     Write("ui/d.templat.yaml", "");
     EXPECT_THAT(TryBake().errors, testing::UnorderedElementsAre(ErrorAt("broken/a.json:2", "syntax"),
-        ErrorAt("library/a.widget.yaml:1", "no sprite 'red'"), ErrorAt("library/b.widget.yaml:1", "already defined"),
-        ErrorAt("ui/a.material.yaml:1", "no sprite 'grain'"), ErrorAt("ui/b.material.yaml:1", "already defined"),
-        ErrorAt("ui/c.template.yaml:2", "no mesh 'car'"), ErrorAt("ui/d.templat.yaml", "suffix")));
+                                                                ErrorAt("library/a.widget.yaml:1", "no sprite 'red'"),
+                                                                ErrorAt("library/b.widget.yaml:1", "already defined"),
+                                                                ErrorAt("ui/a.material.yaml:1", "no sprite 'grain'"),
+                                                                ErrorAt("ui/b.material.yaml:1", "already defined"),
+                                                                ErrorAt("ui/c.template.yaml:2", "no mesh 'car'"),
+                                                                ErrorAt("ui/d.templat.yaml", "suffix")));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ protected:
         Write("ui/" + name + ".svg", "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>");
     }
 
-    SpriteData Sprite(const std::string& name) const { return SpriteData::Decode(EntryOf("ui", name + ".sprite").bytes); }
+    SpriteData Sprite(const std::string& name) const {
+        return SpriteData::Decode(EntryOf("ui", name + ".sprite").bytes);
+    }
 
     static std::vector<int> Pixel(const SpriteData& sprite, int x, int y) {
         const auto first = sprite.pixels.begin() + ptrdiff_t{y * sprite.width + x} * SpriteData::CHANNELS;
@@ -65,15 +67,16 @@ TEST_F(Svg, ReportsFaultsWithTheirLines) {
         <svg id='d' width='8' height='8' data-boarder='1'/>
         <svg id='e' width='8' height='80000'/>)");
     EXPECT_THAT(TryBake().errors, ElementsAre(testing::StartsWith("ui/a.svg:2: "), ErrorAt("ui/b.svg:2", "'height'"),
-        ErrorAt("ui/b.svg:3", "'width'"), ErrorAt("ui/b.svg:4", "border"), ErrorAt("ui/b.svg:5", "data-boarder"),
-        ErrorAt("ui/b.svg:6", "pixels")));
+                                              ErrorAt("ui/b.svg:3", "'width'"), ErrorAt("ui/b.svg:4", "border"),
+                                              ErrorAt("ui/b.svg:5", "data-boarder"), ErrorAt("ui/b.svg:6", "pixels")));
 }
 
 TEST(SpriteFormat, RefusesDamagedBytes) {
     const SpriteData sprite{.width = 1, .height = 2, .pixels = {1, 2, 3, 0, 5, 6, 7, 8}};
     const std::string bytes = sprite.Encode();
     EXPECT_TRUE(SpriteData::Decode(bytes) == sprite);
-    for (const std::string& damaged : {std::string(), bytes.substr(1), bytes.substr(0, bytes.size() - 24), sprite.EncodePng()}) {
+    for (const std::string& damaged :
+         {std::string(), bytes.substr(1), bytes.substr(0, bytes.size() - 24), sprite.EncodePng()}) {
         EXPECT_THROW(SpriteData::Decode(damaged), std::runtime_error);
     }
 }

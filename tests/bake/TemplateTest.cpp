@@ -46,7 +46,8 @@ TEST_F(Templates, BakeEveryKindOfKey) {
   layer: UI
   scale: 0.1
   children: [{name: size}, {name: size, tag: Car}]
-)"), json::parse(R"({"name": "T", "active": false, "layer": "UI", "scale": [0.1, 0.1, 0.1],
+)"),
+              json::parse(R"({"name": "T", "active": false, "layer": "UI", "scale": [0.1, 0.1, 0.1],
   "components": [{"type": "RectTransform", "settings": {"at": [0, -140]}},
                  {"type": "Image", "settings": {"color": "#26324B"}}, {"type": "Toast", "settings": {}}],
   "children": [{"name": "size"}, {"name": "size", "tag": "Car"}]})"));
@@ -54,14 +55,17 @@ TEST_F(Templates, BakeEveryKindOfKey) {
 }
 
 TEST_F(Templates, MergeOverWhatTheyInclude) {
-    EXPECT_EQ(Baked(R"(Base: {include: dialog, +Blocker: null}
+    EXPECT_EQ(
+        Baked(R"(Base: {include: dialog, +Blocker: null}
 T:
   include: Base
   Bg/Title: {words: Quit, +Text: {style: {bold: false}}}
   Bg:
     Close: {include: label, tone: quiet}
     Ok: null
-)"), json::parse(R"({"name": "T", "components": [{"type": "Popup", "settings": {}}], "children": [{"name": "Bg", "children": [
+)"),
+        json::parse(
+            R"({"name": "T", "components": [{"type": "Popup", "settings": {}}], "children": [{"name": "Bg", "children": [
   {"name": "Title", "components": [{"type": "Text", "settings": {"text": "Quit", "style": {"tone": "tone_ink", "bold": false}}}]},
   {"name": "Close", "components": [{"type": "Text", "settings": {"style": {"tone": "tone_quiet", "bold": true}}}]}]}]})"));
 }
@@ -87,11 +91,12 @@ B: {tag: $what}
 C: {include: loop}
 D: {include: D}
 )");
-    EXPECT_THAT(TryBake().errors, testing::UnorderedElementsAre(
-        ErrorAt("ui/a.template.yaml:2", "'buton'"), ErrorAt("ui/a.template.yaml:3", "'wrods'"),
-        ErrorAt("ui/a.template.yaml:4", "no child 'Three'"), ErrorAt("ui/a.template.yaml:5", "3 numbers"),
-        ErrorAt("ui/a.template.yaml:6", "no parameter 'what'"), ErrorAt("library/kit.widget.yaml:16", "loop > loop"),
-        ErrorAt("ui/a.template.yaml:8", "D > D")));
+    EXPECT_THAT(TryBake().errors,
+                testing::UnorderedElementsAre(
+                    ErrorAt("ui/a.template.yaml:2", "'buton'"), ErrorAt("ui/a.template.yaml:3", "'wrods'"),
+                    ErrorAt("ui/a.template.yaml:4", "no child 'Three'"), ErrorAt("ui/a.template.yaml:5", "3 numbers"),
+                    ErrorAt("ui/a.template.yaml:6", "no parameter 'what'"),
+                    ErrorAt("library/kit.widget.yaml:16", "loop > loop"), ErrorAt("ui/a.template.yaml:8", "D > D")));
 }
 
 }  // namespace

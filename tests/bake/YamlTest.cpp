@@ -1,7 +1,7 @@
-#include "bake/Yaml.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include "bake/Yaml.h"
 
 namespace {
 
@@ -21,13 +21,15 @@ TEST(Yaml, OwnKeysWinOverMergedOnes) {
 
 TEST(Yaml, NamesTheLineOfAFault) {
     for (const char* yaml : {"a: 1\na: 2", "a: 1\nb: ]", "a: 1\nb: &b {c: *b}", "a: 1\nb: {{c}: 1}"}) {
-        EXPECT_THAT([&] { AsJson(yaml); }, testing::ThrowsMessage<Bake::Error>(testing::StartsWith("a.yaml:2: "))) << yaml;
+        EXPECT_THAT([&] { AsJson(yaml); }, testing::ThrowsMessage<Bake::Error>(testing::StartsWith("a.yaml:2: ")))
+            << yaml;
     }
 }
 
 TEST(Yaml, SubstitutesWholeValuesAndPartsOfTexts) {
     const Bake::Node parameters = Bake::ParseYaml("{size: [1, 2], n: 3, none: null}", "a.yaml");
-    const Bake::Node body = Bake::ParseYaml(R"({a: $size, "b${n}": "x${n}y", c: "x${none}", d: $0.99, e: $$n})", "a.yaml");
+    const Bake::Node body =
+        Bake::ParseYaml(R"({a: $size, "b${n}": "x${n}y", c: "x${none}", d: $0.99, e: $$n})", "a.yaml");
     EXPECT_EQ(Substitute(body, parameters).ToJson().dump(), R"({"a":[1,2],"b3":"x3y","c":null,"d":"$0.99","e":"$n"})");
 }
 

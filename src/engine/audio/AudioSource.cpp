@@ -10,7 +10,7 @@
 namespace Engine {
 
 void AudioSource::Configure(const Properties& settings) {
-    settings.Read("clip", _clip);
+    settings.Read("sound", _clip);
     settings.Read("loop", _loop);
     SetVolume(settings.Get("volume", _volume));
 }

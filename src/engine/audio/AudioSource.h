@@ -13,7 +13,7 @@ namespace Engine {
 /// Plays its own clip, and any number of one-shots over it. It keeps time by the game's clock, so it answers the same
 /// with or without a sound device. It falls silent when it is disabled or destroyed.
 ///
-/// Settings: `clip`, `loop`, `volume`.
+/// Settings: `sound` (its clip), `loop`, `volume`.
 class AudioSource : public Component {
 public:
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
