@@ -1,11 +1,11 @@
-#include "bake/model/Occluders.h"
+#include "bake/model/geometry/Occluders.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 
-#include "bake/model/Outline.h"
+#include "bake/model/geometry/Outline.h"
 
 namespace Bake {
 namespace {

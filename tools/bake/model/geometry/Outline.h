@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bake/model/Face.h"
+#include "bake/model/geometry/Face.h"
 
 namespace Bake {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "bake/model/Face.h"
+#include "bake/model/geometry/Face.h"
 
 namespace Bake {
 

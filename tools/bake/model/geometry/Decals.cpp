@@ -1,4 +1,4 @@
-#include "bake/model/Decals.h"
+#include "bake/model/geometry/Decals.h"
 
 #include <algorithm>
 

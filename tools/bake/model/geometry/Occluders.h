@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/model/Face.h"
+#include "bake/model/geometry/Face.h"
 
 namespace Bake {
 

@@ -1,4 +1,4 @@
-#include "bake/model/Surface.h"
+#include "bake/model/geometry/Surface.h"
 
 #include <algorithm>
 #include <cmath>

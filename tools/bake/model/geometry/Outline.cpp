@@ -1,4 +1,4 @@
-#include "bake/model/Outline.h"
+#include "bake/model/geometry/Outline.h"
 
 #include <algorithm>
 #include <cmath>

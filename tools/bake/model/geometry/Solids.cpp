@@ -1,4 +1,4 @@
-#include "bake/model/Solids.h"
+#include "bake/model/geometry/Solids.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/model/Outline.h"
-#include "bake/model/Surface.h"
+#include "bake/model/geometry/Outline.h"
+#include "bake/model/geometry/Surface.h"
 
 /// The closed surfaces that models are made of. All are built along +y.
 namespace Bake::Solids {

@@ -1,4 +1,4 @@
-#include "bake/model/Face.h"
+#include "bake/model/geometry/Face.h"
 
 #include <algorithm>
 #include <limits>
