@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "bake/model/Preview.h"
 #include "bake/pipeline/Baker.h"
 #include "bake/pipeline/Cache.h"
 #include "bake/pipeline/ContactSheet.h"
@@ -32,6 +33,18 @@ void AddSheetCommand(CLI::App& app, const Bake::Folders& folders) {
     });
 }
 
+void AddPreviewCommand(CLI::App& app, const Bake::Folders& folders) {
+    const auto options = std::make_shared<Bake::PreviewOptions>();
+    CLI::App* command = app.add_subcommand("preview", "Draw models from several sides and count their triangles");
+    command->add_option("models", options->models, "ARCHIVE:NAME or a library part; A+B shows two as one")->required();
+    command->add_option("-o,--output", options->output, "The PNG file")->capture_default_str();
+    command->add_option("--views", options->views, "game, across, toward, front, back, side, top, iso or YAW/PITCH")
+        ->delimiter(',');
+    command->add_option("--color", options->colors, "SLOT=#RRGGBB")->delimiter(',');
+    command->add_option("--size", options->size, "Of one view, in pixels")->check(CLI::Range(32, 4096));
+    command->callback([&folders, options] { fmt::print("{}", Bake::Preview(folders.content, *options)); });
+}
+
 int Run(int argc, char** argv) {
     Bake::Folders folders{KESTRANE_CONTENT, KESTRANE_ARCHIVES, Bake::Cache::ChooseFolder(KESTRANE_BUILD_CACHE)};
 
@@ -43,6 +56,7 @@ int Run(int argc, char** argv) {
 
     app.add_subcommand("bake", "Bring the archives up to date")->callback([&] { RunBake(folders); });
     AddSheetCommand(app, folders);
+    AddPreviewCommand(app, folders);
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

@@ -51,6 +51,8 @@ Entries ListDefinitions(Source& source) {
     const std::string suffix = std::filesystem::path(source.Path()).stem().extension().string();
     Entries entries;
     for (const auto& [name, value] : source.Yaml().Members()) {
+        // Every model file may have a palette and parts of its own.
+        if (suffix == ".model" && (name == "palette" || name.starts_with('_'))) continue;
         entries.push_back({name + suffix, "", value.Where()});
     }
     return entries;

@@ -1,6 +1,7 @@
 #include "bake/pipeline/Compilers.h"
 
 #include "bake/data/DataCompilers.h"
+#include "bake/model/ModelCompilers.h"
 #include "bake/sprite/SvgCompiler.h"
 #include "bake/template/Layer.h"
 #include "bake/template/TemplateCompiler.h"
@@ -14,6 +15,8 @@ constexpr Compiler COMPILERS[] = {
     {STRINGS_SOURCE, "text", CompileStrings, true},  {".json", "data", CompileJson},
     {".material.yaml", "data", CompileMaterials},    {".clip.yaml", "data", CompileClips},
     {".skeleton.yaml", "data", CompileSkeletons},
+    {".model.yaml", "model", CompileModels},
+    {".render.yaml", "model", CompileRenders},
 };
 
 }  // namespace

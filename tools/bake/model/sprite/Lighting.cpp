@@ -9,9 +9,9 @@
 namespace Bake {
 namespace {
 
-constexpr int SUN_SAMPLES = 6;
-constexpr float SUN_RADIUS = 0.03F;
-constexpr float SUN_TEXEL_PIXELS = 2;
+constexpr int SUN_SAMPLES = 7;
+constexpr float SUN_RADIUS = 0.04F;
+constexpr float SUN_TEXEL_PIXELS = 1.6F;
 constexpr float SUN_MAX_TEXELS = 1800;
 constexpr float SUN_REACH = 1e6F;
 
@@ -23,7 +23,7 @@ constexpr float SKY_MAX_TEXELS = 700;
 // Balanced so that a sunlit top shows its own colour.
 constexpr float SUN_STRENGTH = 0.68F;
 constexpr float SKY_STRENGTH = 0.58F;
-constexpr Vec3 GROUND_BOUNCE{0.62F, 0.52F, 0.42F};
+constexpr Vec3 GROUND_BOUNCE{0.7F, 0.56F, 0.5F};
 constexpr float OCCLUSION_DEPTH = 0.75F;
 constexpr float SUN_SHARE_OF_GROUND_SHADOW = 0.55F;
 

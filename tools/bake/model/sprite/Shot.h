@@ -20,9 +20,9 @@ struct Shot {
     float fov = 0;               ///< Vertical; 0 is orthographic.
     std::optional<Vec3> lookAt;  ///< The point in the middle of the picture.
 
-    Vec2 sun{65, 52};  ///< The yaw of its rays, from the camera's, and their pitch.
-    Vec3 sunColor{1, 0.96F, 0.87F};
-    Vec3 skyColor{0.86F, 0.92F, 1};
+    Vec2 sun{55, 52};  ///< The yaw of its rays, from the camera's, and their pitch.
+    Vec3 sunColor{1, 0.98F, 0.89F};
+    Vec3 skyColor{0.92F, 0.92F, 1};
     float aoReach = 3;
     float shadow = 0;  ///< The opacity of the shadow on an unseen ground at y = 0.
 
