@@ -24,7 +24,8 @@ Engine::MeshVertex VertexOf(const Corner& corner) {
 auto KeyOf(const Engine::MeshVertex& vertex) {
     const Vec3 at = glm::round(vertex.position * POSITION_STEPS);
     const Vec3 normal = glm::round(vertex.normal * NORMAL_STEPS);
-    return std::pair(std::array{at.x, at.y, at.z, normal.x, normal.y, normal.z, vertex.uv.x, vertex.uv.y}, vertex.color);
+    return std::pair(std::array{at.x, at.y, at.z, normal.x, normal.y, normal.z, vertex.uv.x, vertex.uv.y},
+                     vertex.color);
 }
 
 void AddSubmesh(Engine::MeshData& mesh, const Faces& triangles, const Engine::MeshMaterial& material) {

@@ -61,7 +61,8 @@ Entry CompileModel(const std::string& name, const Value& definition) {
     const Engine::MeshData mesh = ToMesh(MeshTriangles(definition));
     const auto budget = definition.IsMap() ? definition.Find("budget") : std::nullopt;
     if (budget && static_cast<float>(mesh.TriangleCount()) > budget->Number()) {
-        budget->Fail(fmt::format("'{}' has {} triangles, over its budget of {}", name, mesh.TriangleCount(), budget->Number()));
+        budget->Fail(
+            fmt::format("'{}' has {} triangles, over its budget of {}", name, mesh.TriangleCount(), budget->Number()));
     }
     return {name + ".mesh", mesh.Encode(), definition.Where()};
 }

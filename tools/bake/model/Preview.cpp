@@ -20,7 +20,7 @@ constexpr Vec3 BACKGROUND{0.72F, 0.75F, 0.79F};
 constexpr float SHADOW = 0.4F;
 
 /// Yaw and pitch.
-const std::map<std::string, Vec2> VIEWS{{"game", {0, 60}},   {"across", {90, 60}}, {"toward", {180, 60}},
+const std::map<std::string, Vec2> VIEWS{{"game", {0, 60}},    {"across", {90, 60}}, {"toward", {180, 60}},
                                         {"front", {215, 25}}, {"back", {40, 25}},   {"side", {270, 5}},
                                         {"top", {0, 90}},     {"iso", {45, 30}}};
 
@@ -32,7 +32,12 @@ Shot ShotOf(const std::string& view, int size) {
     } else if (!(std::istringstream(view) >> angles.x >> slash >> angles.y)) {
         throw std::runtime_error(fmt::format("unknown view '{}'", view));
     }
-    return {.size = Vec2(size), .density = 1, .yaw = angles.x, .pitch = angles.y, .shadow = SHADOW, .background = {BACKGROUND}};
+    return {.size = Vec2(size),
+            .density = 1,
+            .yaw = angles.x,
+            .pitch = angles.y,
+            .shadow = SHADOW,
+            .background = {BACKGROUND}};
 }
 
 Faces Load(const Content& content, const std::string& names) {

@@ -14,8 +14,7 @@ constexpr Compiler COMPILERS[] = {
     {TEMPLATE_SOURCE, "template", CompileTemplates}, {".svg", "sprite", CompileSvg},
     {STRINGS_SOURCE, "text", CompileStrings, true},  {".json", "data", CompileJson},
     {".material.yaml", "data", CompileMaterials},    {".clip.yaml", "data", CompileClips},
-    {".skeleton.yaml", "data", CompileSkeletons},
-    {".model.yaml", "model", CompileModels},
+    {".skeleton.yaml", "data", CompileSkeletons},    {".model.yaml", "model", CompileModels},
     {".render.yaml", "model", CompileRenders},
 };
 

@@ -26,7 +26,8 @@ void AddArc(std::vector<Vec3>& points, const Knot& before, const Knot& knot, con
         const float t = static_cast<float>(step) / static_cast<float>(steps);
         const float early = (1 - t) * (1 - t);
         const float late = t * t;
-        points.push_back(knot.point + (back * early + ahead * late) * reach / (early + late + 2 * t * (1 - t) * weight));
+        points.push_back(knot.point +
+                         (back * early + ahead * late) * reach / (early + late + 2 * t * (1 - t) * weight));
     }
 }
 

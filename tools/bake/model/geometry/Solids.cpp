@@ -106,7 +106,8 @@ Surface Tube(const std::vector<Vec3>& path, Vec2 radii, int sides, bool closed) 
         const Vec3 next = TangentAt(path, index, closed);
         across = Direction(Engine::Quat(tangent, next) * across);
         tangent = next;
-        const float radius = glm::mix(radii.x, radii.y, static_cast<float>(index) / static_cast<float>(path.size() - 1));
+        const float radius =
+            glm::mix(radii.x, radii.y, static_cast<float>(index) / static_cast<float>(path.size() - 1));
         Ring& ring = rings.emplace_back();
         for (const float degrees : Turns(sides, 360)) {
             const Vec3 turn = OnCircle(degrees, radius);

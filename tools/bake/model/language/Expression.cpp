@@ -113,7 +113,8 @@ private:
             return inner;
         }
         if (_rest.empty()) Fail("a value is missing");
-        if (std::isdigit(static_cast<unsigned char>(_rest.front())) != 0 || _rest.front() == '.') return NumberLiteral();
+        if (std::isdigit(static_cast<unsigned char>(_rest.front())) != 0 || _rest.front() == '.')
+            return NumberLiteral();
         Accept("$");
         const std::string_view name = Word();
         return Accept("(") ? Call(name) : Variable(name);

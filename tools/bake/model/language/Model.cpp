@@ -19,7 +19,8 @@ constexpr int MAX_NESTING = 64;
 /// `drop` takes the faces within about 35 degrees of a side, which spares a bevel.
 constexpr float DROP_COSINE = 0.82F;
 
-const std::string COMMON_KEYS = fmt::format("{} {} {} let if drop decals", Placement::KEYS, Paint::KEYS, Paint::FINISH_KEYS);
+const std::string COMMON_KEYS =
+    fmt::format("{} {} {} let if drop decals", Placement::KEYS, Paint::KEYS, Paint::FINISH_KEYS);
 
 /// What a shape has from the groups around it.
 struct Context {
@@ -68,9 +69,8 @@ std::string KindOf(const Value& shape) {
     const std::vector<std::string> keys = shape.Keys();
     // A parameter may bear the name of a shape, such as `roof`.
     if (std::ranges::count(keys, "use") > 0) return "use";
-    const auto kind = std::ranges::find_if(keys, [](const std::string& key) {
-        return key == "shapes" || key == "pick" || Shapes::Exists(key);
-    });
+    const auto kind = std::ranges::find_if(
+        keys, [](const std::string& key) { return key == "shapes" || key == "pick" || Shapes::Exists(key); });
     if (kind == keys.end()) shape.Fail("expected a shape, 'shapes', 'use' or 'pick'");
     return *kind;
 }

@@ -35,7 +35,8 @@ Copies Each(const Value& shape, const Value& list) {
     const std::vector<Value> items = list.Items();
     Copies copies;
     for (const Value& item : items) {
-        copies.push_back({Numbered(shape, static_cast<int>(copies.size()), static_cast<int>(items.size())).With("it", item)});
+        copies.push_back(
+            {Numbered(shape, static_cast<int>(copies.size()), static_cast<int>(items.size())).With("it", item)});
     }
     return copies;
 }
@@ -87,7 +88,8 @@ Copies Repeat(const Value& shape, const Value& repeat) {
     const auto stepValue = repeat.Find("step");
     const Vec3 step = stepValue ? stepValue->Triple() : Vec3(0);
     const bool isCentered = repeat.Flag("center");
-    return count.IsList() ? Grid(shape, count, step, isCentered) : Line(shape, count.Count(0, MAX_COPIES), step, isCentered);
+    return count.IsList() ? Grid(shape, count, step, isCentered)
+                          : Line(shape, count.Count(0, MAX_COPIES), step, isCentered);
 }
 
 std::vector<Engine::Rect> AvoidedAreas(const Value& scatter) {

@@ -86,8 +86,10 @@ Surface Cylinder(const Value& main, const Value& shape) {
     const std::vector<float> n = main.Numbers(2, 3);
     const float height = n[1];
     const Solids::Bevel bevel = BevelOf(shape);
-    const std::vector<Knot> knots{
-        {{0, 0, 0}}, {{n[0], 0, 0}, bevel.bottom}, {{n.size() > 2 ? n[2] : n[0], 0, height}, bevel.top}, {{0, 0, height}}};
+    const std::vector<Knot> knots{{{0, 0, 0}},
+                                  {{n[0], 0, 0}, bevel.bottom},
+                                  {{n.size() > 2 ? n[2] : n[0], 0, height}, bevel.top},
+                                  {{0, 0, height}}};
     const std::vector<Vec2> profile = Profile(Rounded(knots, bevel.steps, false));
     return StandingOrLying(Turned({profile.begin() + 1, profile.end() - 1}, shape, ROUND_SIDES), height, shape);
 }

@@ -50,7 +50,8 @@ Lighting::Lighting(const Shot& shot, const Faces& triangles, float pixelsPerUnit
         std::ranges::transform(triangle.corners, std::back_inserter(points), &Corner::position);
     }
     for (int sample = 0; sample < SUN_SAMPLES; ++sample) {
-        const Vec3 toLight = Direction(_toSun + OnCircle(360.0F * static_cast<float>(sample) / SUN_SAMPLES, SUN_RADIUS));
+        const Vec3 toLight =
+            Direction(_toSun + OnCircle(360.0F * static_cast<float>(sample) / SUN_SAMPLES, SUN_RADIUS));
         _sunMaps.emplace_back(points, toLight, SUN_TEXEL_PIXELS / pixelsPerUnit, SUN_MAX_TEXELS);
     }
     for (const Vec3 toLight : SkyDirections(SKY_SAMPLES, SKY_MIN_DEGREES)) {

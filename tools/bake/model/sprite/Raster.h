@@ -27,7 +27,9 @@ void Rasterize(std::array<Vec3, 3> corners, glm::ivec2 grid, Plot plot) {
     };
     for (int row = firstFrom(top.y, grid.y), endRow = firstFrom(bottom.y, grid.y); row < endRow; ++row) {
         const float y = static_cast<float>(row) + 0.5F;
-        const auto crossing = [y](Vec3 from, Vec3 to) { return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y); };
+        const auto crossing = [y](Vec3 from, Vec3 to) {
+            return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+        };
         const float longEdge = crossing(top, bottom);
         const float shortEdge = y <= middle.y && top.y < middle.y ? crossing(top, middle) : crossing(middle, bottom);
         const float depthAtZero = top.z + slope.y * (y - top.y) + slope.x * (0.5F - top.x);

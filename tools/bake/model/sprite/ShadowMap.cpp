@@ -16,7 +16,8 @@ constexpr float LIFT_TEXELS = 1.5F;
 
 }  // namespace
 
-ShadowMap::ShadowMap(const std::vector<Vec3>& points, Vec3 toLight, float texelSize, float maxTexels) : _toLight(toLight) {
+ShadowMap::ShadowMap(const std::vector<Vec3>& points, Vec3 toLight, float texelSize, float maxTexels)
+    : _toLight(toLight) {
     const Vec3 across = Direction(glm::cross(toLight, std::abs(toLight.y) < 1 ? Engine::UP : Engine::RIGHT));
     _toTexels = glm::transpose(glm::mat3(across, glm::cross(across, toLight), -toLight));
     Bounds bounds{Vec3(EMPTY), Vec3(-EMPTY)};

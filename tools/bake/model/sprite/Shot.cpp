@@ -8,10 +8,15 @@ namespace Bake {
 
 Shot Shot::Read(const Value& definition) {
     Shot shot;
-    for (const auto& [key, field] :
-         {std::pair{"density", &Shot::density}, {"unit", &Shot::unit}, {"margin", &Shot::margin}, {"yaw", &Shot::yaw},
-          {"pitch", &Shot::pitch}, {"fov", &Shot::fov}, {"aoReach", &Shot::aoReach}, {"shadow", &Shot::shadow},
-          {"corner", &Shot::corner}}) {
+    for (const auto& [key, field] : {std::pair{"density", &Shot::density},
+                                     {"unit", &Shot::unit},
+                                     {"margin", &Shot::margin},
+                                     {"yaw", &Shot::yaw},
+                                     {"pitch", &Shot::pitch},
+                                     {"fov", &Shot::fov},
+                                     {"aoReach", &Shot::aoReach},
+                                     {"shadow", &Shot::shadow},
+                                     {"corner", &Shot::corner}}) {
         shot.*field = definition.Get(key, shot.*field);
     }
     if (const auto value = definition.Find("size")) shot.size = value->Pair();

@@ -70,7 +70,8 @@ private:
             triangle.magnifications[index] = _lens.Magnification(face.corners[index].position);
         }
         triangle.face = std::move(face);
-        if (Winding(triangle.pixels[0], triangle.pixels[1], triangle.pixels[2]) > 0) _triangles.push_back(std::move(triangle));
+        if (Winding(triangle.pixels[0], triangle.pixels[1], triangle.pixels[2]) > 0)
+            _triangles.push_back(std::move(triangle));
     }
 
     /// Finds the nearest triangle of each sample in the rows from `top`.
@@ -123,14 +124,19 @@ private:
         const auto blend = [&](auto field) {
             return corners[0].*field * weights.x + corners[1].*field * weights.y + corners[2].*field * weights.z;
         };
-        const Corner point{blend(&Corner::position), Direction(blend(&Corner::normal)), {}, blend(&Corner::color), blend(&Corner::glow)};
+        const Corner point{blend(&Corner::position),
+                           Direction(blend(&Corner::normal)),
+                           {},
+                           blend(&Corner::color),
+                           blend(&Corner::glow)};
         return {_lighting.Shade(point, triangle.normal, *triangle.face.material, _lens.RayThrough(at).direction), 1};
     }
 
     Vec4 Backdrop(Vec2 at) const {
         Vec4 color{0};
         if (!_shot.background.empty()) {
-            color = {glm::mix(_shot.background.back(), _shot.background.front(), at.y / static_cast<float>(_size.y)), 1};
+            color = {glm::mix(_shot.background.back(), _shot.background.front(), at.y / static_cast<float>(_size.y)),
+                     1};
         }
         if (_shot.shadow <= 0) return color;
         const Engine::Ray ray = _lens.RayThrough(at);
