@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 /// Its functions expect an index that has passed `LevelValidation`, and positions from 0.
 struct PuzzlePkg {
     static constexpr const char* ENTRY_NAME = "index";
+    /// The data version of the package that is built into the app.
+    static constexpr uint32_t BUILTIN_VERSION = 46;
 
     std::vector<int> classicIds;
     std::vector<int> bossIds;
