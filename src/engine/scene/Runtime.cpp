@@ -11,6 +11,8 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/Http.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
@@ -28,7 +30,7 @@ int s_targetFrameRate = DEFAULT_FRAME_RATE;
 void RegisterComponents() {
     ComponentTypes::Register<AudioSource>("AudioSource").Method("Play", &AudioSource::Play);
 
-    // PENDING(render): RegisterRenderComponents()
+    RegisterRenderComponents();
 
     // PENDING(ui): RegisterUiComponents()
 }
@@ -95,6 +97,7 @@ void Step(double realSeconds) {
     world.RunStartHooks();
     world.RunLateHooks();
     CleanUp(world);
+    ParticleSystem::AdvanceAll(Clock::DeltaTime());
     // PENDING(ui): layout, if any is put off
 
     Preferences::Flush();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Camera;
+
+struct DrawContext {
+    /// From the world; for an overlay, from screen pixels counted from the bottom left, at any z.
+    Mat4 viewProjection{1};
+    /// Null for an overlay.
+    const Camera* camera = nullptr;
+};
+
+/// Something that draws itself, such as a canvas: under a camera among its sprites and particles, or over all cameras.
+///
+/// Draw finds the viewport set to (0, 0, Screen::Width(), Screen::Height()), premultiplied blending on, no culling, no
+/// scissor, and depth tested (under a camera that sees meshes) but not written. It must leave these as it found them;
+/// the program, vertex array and textures are its to change. There is no stencil buffer.
+class Drawable {
+public:
+    Drawable(const Drawable&) = delete;
+    Drawable& operator=(const Drawable&) = delete;
+
+    /// It takes part in frames only while it is shown.
+    void SetShown(bool shown);
+
+    virtual bool IsOverlay() const = 0;
+    /// Not asked of an overlay.
+    virtual bool IsSeenBy(const Camera& camera) const = 0;
+    /// A higher order is drawn later. Overlays of one order are drawn in the order in which they were shown.
+    virtual int SortingOrder() const = 0;
+    /// Ranks it among a camera's other things of the same order.
+    virtual Vec3 SortingPosition() const = 0;
+    /// An overlay that answers true spares the cameras their work.
+    virtual bool HidesScreen() const { return false; }
+    virtual void Draw(const DrawContext& context) = 0;
+
+protected:
+    Drawable() = default;
+    virtual ~Drawable() { SetShown(false); }
+
+private:
+    bool _isShown = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/SpriteData.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// A picture with a size, a pivot and a nine-slice border. It covers the whole of its texture.
+class Sprite : public Asset {
+public:
+    static constexpr std::string_view SUFFIX = ".sprite";
+
+    explicit Sprite(const AssetSource& source);
+    /// One made at run time.
+    Sprite(std::string name, SpriteData picture);
+
+    const Texture& GetTexture() const { return _texture; }
+    /// In layout units.
+    Vec2 Size() const { return _size; }
+    const SpriteData::Border& Border() const { return _border; }
+    /// From (0, 0) at the lower left to (1, 1) at the upper right.
+    Vec2 Pivot() const { return _pivot; }
+    /// From 0 to 1, at a point given like the pivot; 0 outside the picture.
+    float AlphaAt(Vec2 point) const;
+
+private:
+    Sprite(std::string name, SpriteData picture, std::string encoded);
+
+    Vec2 _size;
+    SpriteData::Border _border;
+    Vec2 _pivot;
+    /// Far smaller than the pixels, and unpacked again only for the few sprites that are hit-tested.
+    std::string _encoded;
+    mutable std::vector<uint8_t> _alpha;
+    Texture _texture;
+};
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/render/gl/Gl.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr std::string_view PREAMBLE = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+constexpr size_t MAX_MESSAGE_LENGTH = 2048;
+
+uint32_t s_context = 0;
+Tally s_tally;
+
+const void* AsOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
+    const std::string source = std::string(PREAMBLE).append(defines).append("\n").append(body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lives on for as long as it is attached.
+
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (isCompiled == GL_TRUE) return;
+    std::array<char, MAX_MESSAGE_LENGTH> message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    throw std::runtime_error(std::string("a shader does not compile: ") + message.data());
+}
+
+}  // namespace
+
+Object::Object(Generate generate, Delete destroy) : _delete(destroy), _context(s_context) {
+    generate(1, &_id);
+}
+
+Object::~Object() {
+    if (!IsLost()) _delete(1, &_id);
+}
+
+bool Object::IsLost() const {
+    return _context != s_context;
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, Id());
+}
+
+Renderbuffer::Renderbuffer(GLenum format, int width, int height, int samples)
+    : Object(glGenRenderbuffers, glDeleteRenderbuffers) {
+    glBindRenderbuffer(GL_RENDERBUFFER, Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+}
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+    : Object([](GLsizei, GLuint* id) { *id = glCreateProgram(); },
+             [](GLsizei, const GLuint* id) { glDeleteProgram(*id); }) {
+    AttachShader(Id(), GL_VERTEX_SHADER, defines, vertexSource);
+    AttachShader(Id(), GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(Id());
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(Id(), GL_LINK_STATUS, &isLinked);
+    if (isLinked == GL_TRUE) return;
+    std::array<char, MAX_MESSAGE_LENGTH> message{};
+    glGetProgramInfoLog(Id(), message.size(), nullptr, message.data());
+    throw std::runtime_error(std::string("a shader does not link: ") + message.data());
+}
+
+void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, GLuint divisor) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE,
+                          static_cast<GLsizei>(stride), AsOffset(offset));
+    glVertexAttribDivisor(location, divisor);
+}
+
+void DrawTriangles(GLenum indexType, size_t firstIndex, size_t indexCount, size_t instances) {
+    const size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType, AsOffset(firstIndex * indexSize),
+                            static_cast<GLsizei>(instances));
+    ++s_tally.drawCalls;
+    s_tally.triangles += static_cast<int>(indexCount / 3 * instances);
+}
+
+Tally TakeTally() {
+    return std::exchange(s_tally, {});
+}
+
+void EndContext() {
+    ++s_context;
+}
+
+}  // namespace Engine::Gl
