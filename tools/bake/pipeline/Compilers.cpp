@@ -2,6 +2,7 @@
 
 #include "bake/data/DataCompilers.h"
 #include "bake/model/ModelCompilers.h"
+#include "bake/sound/SoundCompiler.h"
 #include "bake/sprite/SvgCompiler.h"
 #include "bake/template/Layer.h"
 #include "bake/template/TemplateCompiler.h"
@@ -11,11 +12,11 @@ namespace Bake {
 namespace {
 
 constexpr Compiler COMPILERS[] = {
-    {TEMPLATE_SOURCE, "template", CompileTemplates}, {".svg", "sprite", CompileSvg},
-    {STRINGS_SOURCE, "text", CompileStrings, true},  {".json", "data", CompileJson},
-    {".material.yaml", "data", CompileMaterials},    {".clip.yaml", "data", CompileClips},
-    {".skeleton.yaml", "data", CompileSkeletons},    {".model.yaml", "model", CompileModels},
-    {".render.yaml", "model", CompileRenders},
+    {SOUND_SOURCE, "sound", CompileSounds},  {TEMPLATE_SOURCE, "template", CompileTemplates},
+    {".svg", "sprite", CompileSvg},          {STRINGS_SOURCE, "text", CompileStrings, true},
+    {".json", "data", CompileJson},          {".material.yaml", "data", CompileMaterials},
+    {".clip.yaml", "data", CompileClips},    {".skeleton.yaml", "data", CompileSkeletons},
+    {".model.yaml", "model", CompileModels}, {".render.yaml", "model", CompileRenders},
 };
 
 }  // namespace

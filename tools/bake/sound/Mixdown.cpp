@@ -87,7 +87,8 @@ Samples Mixdown(const Recipe& recipe) {
     } else {
         TrimAndFade(samples);
     }
-    Scale(samples, std::min(FromDecibels(recipe.loudness) / Loudness(samples), FromDecibels(HIGHEST_PEAK) / Peak(samples)));
+    Scale(samples,
+          std::min(FromDecibels(recipe.loudness) / Loudness(samples), FromDecibels(HIGHEST_PEAK) / Peak(samples)));
     return samples;
 }
 

@@ -35,7 +35,8 @@ double Seconds(const Node& settings, std::string_view key, double fallback) {
 template <class Enum>
 Enum ReadChoice(const Node& value, std::initializer_list<std::string_view> names) {
     const auto choice = std::ranges::find(names, value.As<std::string>());
-    if (choice == names.end()) value.Fail(fmt::format("{} is not one of {}", value.As<std::string>(), fmt::join(names, ", ")));
+    if (choice == names.end())
+        value.Fail(fmt::format("{} is not one of {}", value.As<std::string>(), fmt::join(names, ", ")));
     return static_cast<Enum>(choice - names.begin());
 }
 
@@ -138,8 +139,9 @@ Node Play(Node part, const Node& player) {
 
 void AddNotes(Recipe& recipe, const Node& layer, uint32_t seed) {
     constexpr int MAX_REPEATS = 1000;
-    layer.AllowOnly({"wave", "partials", "fm", "glide", "vibrato", "tremolo", "filter", "length", "attack", "release", "decay",
-                     "at", "gain", "notes", "transpose", "step", "repeat", "fade", "scatter", "spread"});
+    layer.AllowOnly({"wave",      "partials", "fm",      "glide", "vibrato", "tremolo", "filter",
+                     "length",    "attack",   "release", "decay", "at",      "gain",    "notes",
+                     "transpose", "step",     "repeat",  "fade",  "scatter", "spread"});
     const Timbre timbre = ReadTimbre(layer, recipe.loopSeconds);
     const auto steps = ReadSteps(layer.Find("notes"));
     const Node* repeat = layer.Find("repeat");

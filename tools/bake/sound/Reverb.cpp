@@ -35,7 +35,8 @@ struct Wall {
 void Reflect(Samples& samples, double seconds) {
     std::vector<Wall> walls;
     for (const size_t length : WALL_LENGTHS) {
-        walls.push_back({Samples(length), FromDecibels(TAIL_DECIBELS * static_cast<double>(length) / SAMPLE_RATE / seconds)});
+        walls.push_back(
+            {Samples(length), FromDecibels(TAIL_DECIBELS * static_cast<double>(length) / SAMPLE_RATE / seconds)});
     }
     for (size_t index = 0; index < samples.size(); ++index) {
         double sum = 0;

@@ -48,7 +48,8 @@ void AddPartial(Samples& samples, const Note& note, const Partial& partial) {
     double clock = 0;
     for (size_t index = 0; index < samples.size(); ++index) {
         const double time = TimeOf(index);
-        const double bend = FromSemitones(timbre.glide.At(time)) * (1 + vibratoDepth * std::sin(TURN * vibratoRate * time));
+        const double bend =
+            FromSemitones(timbre.glide.At(time)) * (1 + vibratoDepth * std::sin(TURN * vibratoRate * time));
         const double modulation = timbre.modulation.At(time) * std::sin(TURN * modulatorPitch * clock) / TURN;
         if (pitch * bend < HIGHEST_FREQUENCY) {
             samples[index] += FromDecibels(partial.gain - partial.decay * time / timbre.length) *
@@ -85,7 +86,8 @@ void ApplyFilter(Samples& samples, const FilterSweep& sweep, bool isEndless) {
 }
 
 double Envelope(const Timbre& timbre, double time) {
-    const double tremolo = 1 - timbre.tremolo.depth * (1 - std::cos(TURN * Fit(timbre.tremolo.rate, timbre) * time)) / 2;
+    const double tremolo =
+        1 - timbre.tremolo.depth * (1 - std::cos(TURN * Fit(timbre.tremolo.rate, timbre) * time)) / 2;
     if (timbre.isEndless) return tremolo;
     return tremolo * Fade(time, timbre.attack) * Fade(timbre.length - time, timbre.release) *
            FromDecibels(-timbre.decay * time / timbre.length);
