@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class Camera;
+
+/// The root of a piece of interface. What is below it is drawn in hierarchy order: parents first, last child on top.
+///
+/// - An overlay canvas is drawn after all cameras; its world units are screen pixels from the bottom left.
+/// - A camera canvas fills its camera's view at `planeDistance`, and that camera draws it. Without one it is an
+/// overlay.
+/// - A world canvas keeps its own size and placement, and is drawn by each camera that sees its object's layer.
+///
+/// A canvas under another takes its mode and camera from the root one. With overridden sorting it is drawn by itself,
+/// by sorting layer and order, free of the masks above it, and in a world canvas on its own object's layer.
+///
+/// Settings: `mode` (overlay, camera, world), `camera` (a path; a world canvas takes touches through it, or else
+/// through the last camera that sees it), `planeDistance` (10), `sortingLayer`, `sortingOrder`, `overrideSorting` (by
+/// default, whether `sortingOrder` is given).
+class Canvas final : public Component {
+public:
+    enum class Mode { Overlay, Camera, World };
+
+    /// The running canvases, in the order in which they were enabled.
+    static const std::vector<Canvas*>& All();
+
+    /// The outermost canvas, which may be this one.
+    const Canvas& Root() const;
+    bool IsRoot() const { return &Root() == this; }
+
+    Mode RenderMode() const { return Root()._mode; }
+    void SetRenderMode(Mode mode);
+    Ref<Camera> WorldCamera() const { return Root()._camera; }
+    void SetWorldCamera(Ref<Camera> camera);
+    /// The camera through which it is seen and touched; none for an overlay.
+    Ref<Camera> ViewingCamera() const;
+
+    bool OverridesSorting() const { return _overridesSorting; }
+    void SetOverrideSorting(bool overrides) { _overridesSorting = overrides; }
+    /// Those of the canvas above, unless this one is the root or overrides sorting.
+    const std::string& SortingLayerName() const { return Sorter()._sortingLayer; }
+    int SortingOrder() const { return Sorter()._sortingOrder; }
+    void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    /// Screen pixels per layout unit; 1 for a world canvas.
+    float ScaleFactor() const;
+    /// Sizes and places a root canvas for the screen and its camera. The frame loop calls it.
+    void Fit();
+
+private:
+    void Configure(const Properties& settings) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const Canvas* Above() const;
+    const Canvas& Sorter() const;
+
+    Mode _mode = Mode::Overlay;
+    Ref<Camera> _camera;
+    float _planeDistance = 10;
+    bool _overridesSorting = false;
+    std::string _sortingLayer = "Default";
+    int _sortingOrder = 0;
+};
+
+/// Where a screen point (pixels from the bottom left) lies in the local space of an object under a canvas.
+/// The origin when the object is scaled to nothing.
+Vec2 ScreenToLocalPoint(const SceneObject& object, Vec2 screenPoint);
+Vec2 LocalToScreenPoint(const SceneObject& object, Vec2 localPoint);
+
+}  // namespace Engine
