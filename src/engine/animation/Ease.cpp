@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-using Curve = float (*)(float);
+using Shape = float (*)(float);
 
 /// Makes the curve dip by a tenth before it rises.
 constexpr float BACK_OVERSHOOT = 1.70158F;
@@ -29,11 +29,11 @@ float Back(float x) {
     return x * x * ((BACK_OVERSHOOT + 1) * x - BACK_OVERSHOOT);
 }
 
-float Out(Curve in, float x) {
+float Out(Shape in, float x) {
     return 1 - in(1 - x);
 }
 
-float InOut(Curve in, float x) {
+float InOut(Shape in, float x) {
     return x < 0.5F ? in(2 * x) / 2 : 1 - in(2 - 2 * x) / 2;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Runtime.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Archive.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Contacts.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentTypes.h"
@@ -29,6 +31,9 @@ int s_targetFrameRate = DEFAULT_FRAME_RATE;
 
 void RegisterComponents() {
     ComponentTypes::Register<AudioSource>("AudioSource").Method("Play", &AudioSource::Play);
+    ComponentTypes::Register<Collider>("Collider");
+    ComponentTypes::Register<ClipPlayer>("ClipPlayer");
+    ComponentTypes::Register<Animator>("Animator");
 
     RegisterRenderComponents();
 
@@ -50,12 +55,14 @@ void TakeInInput() {
 void StepPhysics(World& world) {
     while (Clock::NextPhysicsStep()) {
         world.RunPhysicsHooks();
+        Contacts::Get().Step();
     }
 }
 
 void Animate() {
     RunningSequence::ResumeAll();
     Tween::AdvanceAll(Clock::DeltaTime());
+    ClipPlayer::AdvanceAll(Clock::DeltaTime());
 }
 
 void CleanUp(World& world) {
