@@ -1,5 +1,7 @@
 #include "engine/assets/Archive.h"
 
+#include <cstdlib>
+
 #include <zip.h>
 
 #include "engine/core/Log.h"
@@ -10,6 +12,11 @@ namespace {
 constexpr std::string_view ARCHIVE_FOLDER = "AssetBundles";
 constexpr std::string_view RESOURCES = "resources";
 constexpr char ARCHIVE_SEPARATOR = ':';
+
+/// libzip converts the date of every entry as it opens a file, and while TZ is unset the C library looks at the zone
+/// file anew each time: nine tenths of the cost of opening the level package. Naming that file lets it be cached.
+/// This runs before main, when no other thread can be reading the environment.
+[[maybe_unused]] const bool s_isTimeZoneNamed = setenv("TZ", ":/etc/localtime", 0) == 0;
 
 /// The build tree keeps the assets beside bin/, an installation under share/.
 std::filesystem::path FindShippedRoot() {
