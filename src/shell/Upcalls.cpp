@@ -1,0 +1,6 @@
+#include "shell/Upcalls.h"
+
+Upcalls& Upcalls::Get() {
+    static Upcalls upcalls;
+    return upcalls;
+}
