@@ -12,7 +12,7 @@
 /// Opens the shipped archives by name, and keeps them open until told otherwise.
 namespace AssetBundleHelper {
 
-inline constexpr std::string_view ASSET_BUNDLE_FOLDER = Engine::Archive::SHIPPED_FOLDER;
+inline constexpr std::string_view ASSET_BUNDLE_FOLDER = "AssetBundles";
 
 /// Null, without a message, when it cannot be opened.
 std::shared_ptr<Engine::Archive> Load(std::string_view bundleName);

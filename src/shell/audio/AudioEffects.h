@@ -25,6 +25,8 @@ inline constexpr std::string_view TailGet = "tail_get";
 inline constexpr std::string_view Firework = "firework";
 inline constexpr std::string_view Man = "man";
 
-inline constexpr std::array ALL{Click, Engine, StartHorn, CarOut, CarCrash, CarJump, CoinShow, Win, Exp, LevelUp, BoardOpen, BoardClose, CoinCollect, BossBg, CarGet, TailGet, Firework, Man};
+inline constexpr std::array ALL{Click,       Engine, StartHorn, CarOut,  CarCrash,  CarJump,
+                                CoinShow,    Win,    Exp,       LevelUp, BoardOpen, BoardClose,
+                                CoinCollect, BossBg, CarGet,    TailGet, Firework,  Man};
 
 }  // namespace AudioEffects

@@ -14,9 +14,9 @@ class LocalizationManager : public Engine::Component, public IGameManager {
 public:
     /// In the order of the language list.
     static constexpr std::array SupportedLanguages{
-        SystemLanguage::English, SystemLanguage::French, SystemLanguage::German,  SystemLanguage::Japanese,
+        SystemLanguage::English,    SystemLanguage::French,  SystemLanguage::German,  SystemLanguage::Japanese,
         SystemLanguage::Portuguese, SystemLanguage::Russian, SystemLanguage::Spanish, SystemLanguage::Dutch,
-        SystemLanguage::Italian, SystemLanguage::Korean};
+        SystemLanguage::Italian,    SystemLanguage::Korean};
 
     ManagerStatus status() const override { return _status; }
     /// It never reports Started when no string table can be read.

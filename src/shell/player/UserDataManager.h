@@ -26,8 +26,12 @@ public:
     int CurrentPuzzleIndex() const { return Engine::Preferences::GetInt("puzzleIdx"); }
     void SetCurrentPuzzleIndex(int value) { Engine::Preferences::SetInt("puzzleIdx", value); }
     int CompletedClassicPuzzleCount() const { return Engine::Preferences::GetInt("completedClassicPuzzleCount"); }
-    void SetCompletedClassicPuzzleCount(int value) { Engine::Preferences::SetInt("completedClassicPuzzleCount", value); }
-    int CompletedBossPuzzleCount() const { return Engine::Preferences::GetInt("completedBossPuzzleCount", GetEnterBossCount()); }
+    void SetCompletedClassicPuzzleCount(int value) {
+        Engine::Preferences::SetInt("completedClassicPuzzleCount", value);
+    }
+    int CompletedBossPuzzleCount() const {
+        return Engine::Preferences::GetInt("completedBossPuzzleCount", GetEnterBossCount());
+    }
     void SetCompletedBossPuzzleCount(int value) { Engine::Preferences::SetInt("completedBossPuzzleCount", value); }
 
     // Skins. The unlocked ones are decimal ids joined by ";".
