@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ public:
     void Startup() override;
 
     // Progress.
-    int CurrentPuzzleIndex() const { return Engine::Preferences::GetInt("puzzleIdx"); }
+    int CurrentPuzzleIndex() const { return std::max(0, Engine::Preferences::GetInt("puzzleIdx")); }
     void SetCurrentPuzzleIndex(int value) { Engine::Preferences::SetInt("puzzleIdx", value); }
     int CompletedClassicPuzzleCount() const { return Engine::Preferences::GetInt("completedClassicPuzzleCount"); }
     void SetCompletedClassicPuzzleCount(int value) {
