@@ -1,0 +1,43 @@
+#include "app/Game.h"
+
+#include <fmt/core.h>
+
+#include "app/Components.h"
+#include "app/Settings.h"
+#include "engine/assets/Archive.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
+
+namespace {
+
+constexpr std::string_view FIRST_SCENE = "SplashScene";
+
+/// Without these there is nothing to show; any other archive may be missed with a line in the log.
+void RequireAssets() {
+    for (const char* name : {"resources", "scenes"}) {
+        if (Engine::Archive::OpenShipped(name)) continue;
+        throw std::runtime_error(
+            fmt::format("the archive \"{}\" is missing from {}", name, Engine::Archive::ShippedRoot().string()));
+    }
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options) {
+    RequireAssets();
+    Apply(Settings::Load(options.settingsFile));
+    Engine::DataFolder::Open(options.dataFolder);
+    Engine::Runtime::Start();
+    RegisterGameComponents();
+    Engine::Scene::Load(FIRST_SCENE);
+}
+
+Game::~Game() {
+    Engine::Runtime::Shutdown();
+}
+
+void Game::Apply(const Settings& settings) {
+    Engine::Http::SetExtraCaFile(settings.Text("ca_file"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+class Window;
+
+/// Hands what the system has reported to Input and Runtime: the mouse as a finger, Escape as the back key.
+void PumpWindowEvents(const Window& window);
+/// Sleeps until the system has something to report.
+void WaitForWindowEvents();
+
+}  // namespace Engine
