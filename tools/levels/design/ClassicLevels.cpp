@@ -13,8 +13,6 @@ namespace Levels {
 namespace {
 
 constexpr int MAX_ATTEMPTS = 20'000;
-constexpr int MAX_WIDTH = 14;
-constexpr int MAX_HEIGHT = 18;
 constexpr int FULL = 85;
 /// Of the cars that drive in; the others face the wall and leave in reverse.
 constexpr int FACING_OUT_PERCENT = 70;
@@ -53,8 +51,8 @@ Recipe ThrowRecipe(int index, Dice& dice) {
     // In tenths of a cell. Most players see only the first few hundred levels, so most of the growth is there.
     const int height = Ramp(index, {{OPENING_LEVELS, 130}, {100, 147}, {300, 160}, {1500, 172}, {6000, 190}});
     Recipe recipe;
-    recipe.height = std::min(MAX_HEIGHT, (height + dice.Between(-15, 15)) / 10);
-    recipe.width = std::min(MAX_WIDTH, (recipe.height * 8 + dice.Between(-5, 10)) / 10);
+    recipe.height = std::min(LARGEST_CLASSIC_LOT.height, (height + dice.Between(-15, 15)) / 10);
+    recipe.width = std::min(LARGEST_CLASSIC_LOT.width, (recipe.height * 8 + dice.Between(-5, 10)) / 10);
     recipe.cover = dice.Between(FULL - 7, FULL);
     recipe.walls = dice.Between(40, Ramp(index, {{OPENING_LEVELS, 60}, {1500, 70}}));
     recipe.obstacles = dice.Chance(55) ? dice.Between(1, 4) : 0;

@@ -23,6 +23,7 @@ constexpr std::array CLASSIC_STRETCH_ENDS{TUTORIAL_LEVELS, 12, OPENING_LEVELS, 1
 constexpr std::array BOSS_STRETCH_ENDS{10, 50, 200, 500};
 /// Fewer levels than this say too little about a share or a mean.
 constexpr size_t MIN_SAMPLE = 200;
+constexpr size_t FULLY_GROWN = 6000;
 
 template <class Figure>
 double Mean(Stretch levels, Figure figure) {
@@ -127,6 +128,9 @@ private:
             Expect(IsFullPuzzle(classic[i]), fmt::format("classic {} is too empty, too loose or too uniform", i + 1));
         }
         if (classic.size() < OPENING_LEVELS + MIN_SAMPLE) return;
+        const auto isFullSize = [](const Level& level) { return level.lot.Bounds() == LARGEST_CLASSIC_LOT; };
+        Expect(classic.size() < FULLY_GROWN || Mean(classic.last(MIN_SAMPLE), isFullSize) >= 0.5,
+               "the last classic lots have not grown to full size");
         const Stretch later = classic.subspan(OPENING_LEVELS);
         const double walkers = Mean(later, HasWalkers);
         Expect(Mean(later, NeedsShunt) >= 1.0 / 3, "fewer than a third of the later levels need a shunt");
