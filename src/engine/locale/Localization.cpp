@@ -56,23 +56,6 @@ Tables& GetTables() {
     return s_tables ? *s_tables : s_tables.emplace();
 }
 
-/// In one pass, so that braces within an argument are never taken for a placeholder.
-std::string Fill(std::string_view text, std::span<const std::string> arguments) {
-    std::string filled;
-    const char* end = text.data() + text.size();
-    for (const char* next = text.data(); next != end; ++next) {
-        size_t index = arguments.size();
-        const char* close = *next == '{' ? std::from_chars(next + 1, end, index).ptr : end;
-        if (close != end && *close == '}' && index < arguments.size()) {
-            filled += arguments[index];
-            next = close;
-        } else {
-            filled += *next;
-        }
-    }
-    return filled;
-}
-
 }  // namespace
 
 bool Initialize() {
@@ -99,6 +82,22 @@ bool SelectLocale(std::string_view code) {
 
 bool Has(std::string_view key) {
     return GetTables().texts.contains(key);
+}
+
+std::string Fill(std::string_view text, std::span<const std::string> arguments) {
+    std::string filled;
+    const char* end = text.data() + text.size();
+    for (const char* next = text.data(); next != end; ++next) {
+        size_t index = arguments.size();
+        const char* close = *next == '{' ? std::from_chars(next + 1, end, index).ptr : end;
+        if (close != end && *close == '}' && index < arguments.size()) {
+            filled += arguments[index];
+            next = close;
+        } else {
+            filled += *next;
+        }
+    }
+    return filled;
 }
 
 std::string Get(std::string_view key, std::span<const std::string> arguments) {

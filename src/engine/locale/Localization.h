@@ -22,7 +22,9 @@ const std::string& SelectedLocale();
 bool SelectLocale(std::string_view code);
 
 bool Has(std::string_view key);
-/// The key's text with `{0}`, `{1}` and so on replaced by the arguments. A missing key logs an error and gives the key.
+/// Replaces `{0}`, `{1}` and so on by the arguments. Other braces stay, and so do those within an argument.
+std::string Fill(std::string_view text, std::span<const std::string> arguments);
+/// The key's text, filled with the arguments. A missing key logs an error and gives the key.
 std::string Get(std::string_view key, std::span<const std::string> arguments = {});
 
 }  // namespace Engine::Localization
