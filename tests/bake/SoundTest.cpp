@@ -19,7 +19,8 @@ double Strength(const Samples& samples, double hertz, double from) {
     const size_t count = SampleCount(0.1);
     std::complex<double> sum;
     for (size_t index = 0; index < count; ++index) {
-        sum += samples.at(SampleCount(from) + index) * std::polar(1.0, TURN * hertz * static_cast<double>(index) / SAMPLE_RATE);
+        sum += samples.at(SampleCount(from) + index) *
+               std::polar(1.0, TURN * hertz * static_cast<double>(index) / SAMPLE_RATE);
     }
     return 2 * std::abs(sum) / static_cast<double>(count);
 }
@@ -28,7 +29,8 @@ double Strength(const Samples& samples, double hertz, double from) {
 void ExpectSeamless(const Samples& loop) {
     constexpr size_t NEARBY = 500;
     const auto bend = [&](size_t index) {
-        return std::abs(loop[(index - 1) % loop.size()] - 2 * loop[index % loop.size()] + loop[(index + 1) % loop.size()]);
+        return std::abs(loop[(index - 1) % loop.size()] - 2 * loop[index % loop.size()] +
+                        loop[(index + 1) % loop.size()]);
     };
     double sharpest = 0;
     for (size_t distance = 2; distance < NEARBY; ++distance) {
@@ -66,9 +68,9 @@ TEST_F(SoundBaking, ThePeakOverrulesTheLoudnessAndChanceRepeats) {
 }
 
 TEST_F(SoundBaking, ALoopHasNoSeamWhateverCrossesIt) {
-    for (const std::string layer : {"{notes: 100.7, vibrato: {rate: 3.3, depth: 1}, tremolo: {rate: 1.3, depth: 0.9}}",
-                                    "{wave: noise, filter: {pass: low, cutoff: 80}}",
-                                    "{notes: 100.7, at: 0.3, length: 0.4}"}) {
+    for (const std::string layer :
+         {"{notes: 100.7, vibrato: {rate: 3.3, depth: 1}, tremolo: {rate: 1.3, depth: 0.9}}",
+          "{wave: noise, filter: {pass: low, cutoff: 80}}", "{notes: 100.7, at: 0.3, length: 0.4}"}) {
         SCOPED_TRACE(layer);
         const Samples loop = Synthesise("{loop: 0.5, reverb: {gain: -6, time: 1}, layers: [" + layer + "]}");
         EXPECT_EQ(loop.size(), SampleCount(0.5));
@@ -113,7 +115,8 @@ TEST(ShippedSounds, AreWithinTheirLevelsAndFreeOfClicks) {
 }
 
 TEST(ShippedSounds, IncludeEveryClipThatTheAmbienceCounts) {
-    const auto config = nlohmann::json::parse(Engine::Archive::Resources().ReadBytes("Config/BuildAudioConfig").value());
+    const auto config =
+        nlohmann::json::parse(Engine::Archive::Resources().ReadBytes("Config/BuildAudioConfig").value());
     const auto city = Engine::Archive::OpenShipped("city");
     EXPECT_EQ(config.at("AudioIntervals").size(), config.at("AudioId").size());
     for (size_t group = 0; group < config.at("AudioId").size(); ++group) {

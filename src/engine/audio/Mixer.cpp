@@ -94,6 +94,8 @@ Voice Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
     const int index = s_isOpen && !clip->Samples().empty() ? Mix_GroupAvailable(-1) : -1;
     if (index < 0) return {};
 
+    // This takes the device's lock, so the device thread is through with the channel before it is changed.
+    Mix_UnregisterAllEffects(index);
     Channel& channel = s_channels[index];
     const auto bytes = std::as_bytes(clip->Samples());
     channel.chunk = {.abuf = reinterpret_cast<Uint8*>(const_cast<std::byte*>(bytes.data())),
@@ -104,7 +106,6 @@ Voice Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
     channel.targetGain = volume;
     // A loop does not begin at silence, so it is faded in.
     channel.gain = loop ? 0 : volume;
-    Mix_UnregisterAllEffects(index);
     Mix_RegisterEffect(index, ApplyGain, nullptr, nullptr);
     Mix_PlayChannel(index, &channel.chunk, loop ? FOREVER : 0);
     return {index, channel.serial};

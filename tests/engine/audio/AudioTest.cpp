@@ -14,7 +14,8 @@ protected:
     static Ref<AudioSource> MakeSource() { return SceneObject::Create("Speaker")->Add<AudioSource>(); }
 
     static std::shared_ptr<AudioClip> Steady(float seconds, float level = 0.5F) {
-        return std::make_shared<AudioClip>("steady", std::vector(static_cast<size_t>(seconds * AudioClip::SAMPLE_RATE), level));
+        return std::make_shared<AudioClip>("steady",
+                                           std::vector(static_cast<size_t>(seconds * AudioClip::SAMPLE_RATE), level));
     }
 
     /// Opens a device that writes what it plays into a file.

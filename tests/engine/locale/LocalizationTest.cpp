@@ -1,8 +1,7 @@
-#include "engine/locale/Localization.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/device/Device.h"
+#include "engine/locale/Localization.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
