@@ -148,7 +148,11 @@ void SceneObject::SetSiblingIndex(int index) {
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
-    if (path.starts_with('/')) return World::Get().Top().Find(path.substr(1));
+    if (path.starts_with('/')) {
+        // In a scene's prototype, it is the prototype that stands above the roots.
+        const bool isAboveRoots = _parent == nullptr || _parent == &World::Get().Shelf();
+        return isAboveRoots ? Find(path.substr(1)) : _parent->Find(path);
+    }
     if (path.empty()) return const_cast<SceneObject*>(this);
 
     const size_t slash = std::min(path.find('/'), path.size());
