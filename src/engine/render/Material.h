@@ -36,13 +36,13 @@ public:
     std::shared_ptr<Sprite> texture;
     /// How often the texture repeats; its sprite must be one that does.
     Vec2 textureScale{1};
-    /// Whether the texture's alpha counts. A transparent surface casts no shadow.
+    /// Whether the texture's alpha counts. A mesh that is transparent all over casts no shadow.
     bool transparent = false;
     bool unlit = false;
     bool receiveShadows = true;
-    /// From 1 up for flat things that lie on the ground, at heights within 0.02 of one another: a higher layer covers
-    /// a lower one without flicker, and all lie under what stands on them. They cast no shadow and are the cheapest
-    /// surfaces to draw, so every large one should have a layer.
+    /// From 1 up for flat things that lie on the ground. A higher layer covers a lower one whatever their heights, so
+    /// they never flicker. They cast no shadow, take the softest ones and are the cheapest surfaces to draw: every
+    /// large one should have a layer.
     int groundLayer = 0;
 };
 

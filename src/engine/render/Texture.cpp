@@ -22,18 +22,6 @@ void Premultiply(std::vector<uint8_t>& pixels) {
     }
 }
 
-void FlipRows(std::vector<uint8_t>& pixels, ptrdiff_t rowBytes) {
-    for (auto top = pixels.begin(), end = pixels.end(); end - top > rowBytes; top += rowBytes, end -= rowBytes) {
-        std::swap_ranges(top, top + rowBytes, end - rowBytes);
-    }
-}
-
-void SetSampling(GLint minifyFilter, GLint wrap) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-}
-
 }  // namespace
 
 Texture::Texture(SpriteData picture)
@@ -68,7 +56,7 @@ void Texture::Bind(int unit) const {
 
     if (isNew && _isSheet) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, _width, _height);
-        SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+        Gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
         _firstWrittenRow = 0;
         _endWrittenRow = _height;
     } else if (isNew) {
@@ -81,10 +69,10 @@ void Texture::UploadPicture() const {
     // A picture that was dropped into an earlier context comes back white.
     _pixels.resize(static_cast<size_t>(_width) * _height * CHANNELS, OPAQUE);
     Premultiply(_pixels);
-    FlipRows(_pixels, ptrdiff_t{_width} * CHANNELS);
+    Gl::FlipRows(_pixels, _width);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(GL_LINEAR_MIPMAP_NEAREST, _repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    Gl::SetSampling(GL_LINEAR_MIPMAP_NEAREST, _repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     _pixels = std::vector<uint8_t>();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/render/gl/Gl.h"
 
-#include <array>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -80,6 +80,19 @@ void SetAttribute(GLuint location, int components, GLenum type, size_t stride, s
     glVertexAttribPointer(location, components, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE,
                           static_cast<GLsizei>(stride), AsOffset(offset));
     glVertexAttribDivisor(location, divisor);
+}
+
+void SetSampling(GLint minifyFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void FlipRows(std::span<uint8_t> pixels, int width) {
+    const ptrdiff_t rowBytes = width * ptrdiff_t{sizeof(uint32_t)};
+    for (auto top = pixels.begin(), end = pixels.end(); end - top > rowBytes; top += rowBytes, end -= rowBytes) {
+        std::swap_ranges(top, top + rowBytes, end - rowBytes);
+    }
 }
 
 void DrawTriangles(GLenum indexType, size_t firstIndex, size_t indexCount, size_t instances) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -77,19 +78,6 @@ public:
     void Bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, Id()); }
 };
 
-class Program : public Object {
-public:
-    /// The sources come without a version line and default to high precision. `defines` goes before both.
-    /// Throws with the compiler's message.
-    Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
-
-    void Use() const { glUseProgram(Id()); }
-    GLint Uniform(const char* name) const { return glGetUniformLocation(Id(), name); }
-};
-
-/// Feeds an attribute from the bound array buffer. Integer types arrive scaled to 0..1.
-void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, GLuint divisor = 0);
-
 inline void SetUniform(GLint location, int value) {
     glUniform1i(location, value);
 }
@@ -108,6 +96,36 @@ inline void SetUniform(GLint location, Vec4 value) {
 inline void SetUniform(GLint location, const Mat4& value) {
     glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
 }
+
+class Program : public Object {
+public:
+    /// The sources come without a version line and default to high precision. `defines` goes before both.
+    /// Throws with the compiler's message.
+    Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
+
+    void Use() const { glUseProgram(Id()); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(Id(), name); }
+    /// It must be in use.
+    template <class Value>
+    void Set(const char* name, const Value& value) const {
+        SetUniform(Uniform(name), value);
+    }
+};
+
+/// Feeds an attribute from the bound array buffer. Integer types arrive scaled to 0..1.
+void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, GLuint divisor = 0);
+
+/// Sets the filter and the wrapping of the bound texture.
+void SetSampling(GLint minifyFilter, GLint wrap);
+/// GL counts rows from the bottom, and pictures from the top. The pixels are RGBA.
+void FlipRows(std::span<uint8_t> pixels, int width);
+
+inline void Switch(GLenum capability, bool isOn) {
+    (isOn ? glEnable : glDisable)(capability);
+}
+
+/// The triangles of the corners lower left, lower right, upper left and upper right.
+inline constexpr std::array<uint16_t, 6> QUAD_INDICES{0, 2, 1, 1, 2, 3};
 
 /// Draws from the bound vertex array, and counts towards Graphics::Stats. `indexType` is GL_UNSIGNED_SHORT or _INT.
 void DrawTriangles(GLenum indexType, size_t firstIndex, size_t indexCount, size_t instances = 1);

@@ -1,25 +1,38 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/render/gl/Gl.h"
 
 namespace Engine {
 
 struct MeshData;
 
+/// What differs between the copies of a mesh in one draw call.
+struct MeshInstance {
+    static std::array<Vec4, 3> RowsOf(const Mat4& affine);
+
+    std::array<Vec4, 3> rows;  ///< Of its matrix.
+    Vec4 color{1};
+    Vec4 surface{0};  ///< Glossiness, metallic and the texture's scale.
+};
+
 /// A mesh as GL holds it.
 class MeshBuffers {
 public:
-    enum Attribute : GLuint { POSITION, NORMAL, UV, COLOR, FIRST_FREE };
+    /// Declares what a vertex shader is fed.
+    static const std::string_view SHADER_INPUTS;
 
     explicit MeshBuffers(const MeshData& data);
 
     bool IsLost() const { return _array.IsLost(); }
-    void Bind() const { _array.Bind(); }
-    GLenum IndexType() const { return _indexType; }
+    void Draw(size_t firstIndex, size_t indexCount, std::span<const MeshInstance> instances) const;
 
 private:
     Gl::VertexArray _array;
     Gl::Buffer _vertices{GL_ARRAY_BUFFER};
+    Gl::Buffer _instances{GL_ARRAY_BUFFER};
     Gl::Buffer _indices{GL_ELEMENT_ARRAY_BUFFER};
     GLenum _indexType;
 };

@@ -1,0 +1,32 @@
+#include "engine/render/gl/Surface.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SAMPLES = 4;
+
+}  // namespace
+
+Surface::Surface(glm::ivec2 size, Kind kind)
+    : _size(size), _color(GL_RGBA8, size.x, size.y, kind == Kind::Plain ? 0 : SAMPLES) {
+    _framebuffer.Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Id());
+    if (kind == Kind::Plain) return;
+    _depth.emplace(GL_DEPTH_COMPONENT24, size.x, size.y, SAMPLES);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth->Id());
+}
+
+void Surface::Bind() const {
+    _framebuffer.Bind();
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void Surface::CopyTo(Rect target) const {
+    const glm::ivec2 low = target.Min();
+    const glm::ivec2 high = target.Max();
+    _framebuffer.Bind(GL_READ_FRAMEBUFFER);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      high - low == _size ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace Engine
