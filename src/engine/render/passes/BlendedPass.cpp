@@ -34,7 +34,8 @@ void BlendedPass::Collect(std::span<const MeshDraw> meshes, const View& view) {
         if (system->IsDrawnByCanvas() || !view.camera.Sees(system->Object().GetLayer())) continue;
         add(system->Settings().sortingOrder, view.SortDistance(system->Object().Position()), system);
     }
-    std::ranges::sort(_items, {}, [](const Item& item) { return std::tuple(item.order, -item.distance, item.arrival); });
+    std::ranges::sort(_items, {},
+                      [](const Item& item) { return std::tuple(item.order, -item.distance, item.arrival); });
 }
 
 void BlendedPass::Draw(std::span<const MeshDraw> meshes, MeshPainter& meshPainter, const Stage& stage) {

@@ -1,6 +1,7 @@
 #include "engine/render/passes/FramePainter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"

@@ -1,5 +1,7 @@
 #include "engine/render/passes/MeshPainter.h"
 
+#include <utility>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -134,14 +135,17 @@ void ShadowMap::MarkChanges(std::span<const ShadowCaster> casters) {
     const Vec3 margin{BLUR_REACH / Vec2{_size}, 0};
     for (const ShadowCaster& caster : casters) {
         const Bounds area = Transformed(caster.mesh->Data().bounds, _fromWorld * caster.world);
-        _imprints.push_back({{caster.mesh->Serial(), caster.renderer}, caster.world, {area.min - margin, area.max + margin}});
+        _imprints.push_back(
+            {{caster.mesh->Serial(), caster.renderer}, caster.world, {area.min - margin, area.max + margin}});
     }
 
     const auto markMissing = [this](const std::vector<Imprint>& imprints, const std::vector<Imprint>& others) {
         auto other = others.begin();
         for (const Imprint& imprint : imprints) {
-            while (other != others.end() && other->identity < imprint.identity) ++other;
-            const bool isKept = other != others.end() && other->identity == imprint.identity && other->world == imprint.world;
+            while (other != others.end() && other->identity < imprint.identity)
+                ++other;
+            const bool isKept =
+                other != others.end() && other->identity == imprint.identity && other->world == imprint.world;
             if (!isKept) _dirty.Mark(imprint.area);
         }
     };

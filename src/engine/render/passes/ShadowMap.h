@@ -12,9 +12,9 @@ namespace Engine {
 
 /// The sun's shadows on the part of the ground that a camera sees.
 ///
-/// The map lies flat on the ground, and holds for each spot the height of the topmost thing on its way to the sun. It is
-/// kept from frame to frame: only the tiles in which a caster came, went or moved are drawn again. A blurred mask made
-/// from it gives the ground, where most pixels are, soft shadows for the price of one look-up.
+/// The map lies flat on the ground, and holds for each spot the height of the topmost thing on its way to the sun. It
+/// is kept from frame to frame: only the tiles in which a caster came, went or moved are drawn again. A blurred mask
+/// made from it gives the ground, where most pixels are, soft shadows for the price of one look-up.
 class ShadowMap {
 public:
     explicit ShadowMap(glm::ivec2 screenSize);
