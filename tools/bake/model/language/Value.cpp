@@ -21,6 +21,15 @@ uint64_t SaltOf(std::string_view key) {
     return salt;
 }
 
+/// What a name stands for inside a word: a number if it works out as one, else its own word.
+std::string Spelled(const Value& value) {
+    try {
+        return fmt::format("{}", value.Number());
+    } catch (const Error&) {
+        return value.Text();
+    }
+}
+
 }  // namespace
 
 struct Value::Binding {
@@ -130,7 +139,6 @@ std::vector<float> Value::Numbers(size_t minCount, size_t maxCount) const {
 }
 
 std::string Value::Text() const {
-    if (_number) return fmt::format("{}", *_number);
     if (const auto picked = Picked()) return picked->Text();
     return Interpolate(_node->As<std::string>());
 }
@@ -145,7 +153,7 @@ std::string Value::Interpolate(std::string_view text) const {
     rest.remove_prefix(name.size() + (hasBraces && rest.size() > name.size() ? 1 : 0));
     const auto value = Lookup(name);
     if (!value) Fail(fmt::format("unknown name '{}'", name));
-    return std::string(text.substr(0, dollar)) + value->Text() + Interpolate(rest);
+    return std::string(text.substr(0, dollar)) + Spelled(*value) + Interpolate(rest);
 }
 
 std::vector<std::string> Value::Words() const {

@@ -21,9 +21,9 @@ constexpr float SKY_TEXEL_PIXELS = 5;
 constexpr float SKY_MAX_TEXELS = 700;
 
 // Balanced so that a sunlit top shows its own colour.
-constexpr float SUN_STRENGTH = 0.68F;
-constexpr float SKY_STRENGTH = 0.58F;
-constexpr Vec3 GROUND_BOUNCE{0.7F, 0.56F, 0.5F};
+constexpr float SUN_STRENGTH = 0.65F;
+constexpr float SKY_STRENGTH = 0.62F;
+constexpr Vec3 GROUND_BOUNCE{0.68F, 0.59F, 0.58F};
 constexpr float OCCLUSION_DEPTH = 0.75F;
 constexpr float SUN_SHARE_OF_GROUND_SHADOW = 0.55F;
 
