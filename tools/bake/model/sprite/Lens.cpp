@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -47,7 +46,7 @@ void Lens::Frame(const Shot& shot, const Faces& scene) {
     const Vec2 pixels = glm::round(layout * shot.density);
     _scale = (shot.unit > 0 ? shot.unit : std::min(fit.x, fit.y)) * shot.density;
     if (_scale <= 0 || std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > MAX_PIXELS) {
-        throw std::runtime_error(fmt::format("cannot frame a sprite of {} by {} pixels", pixels.x, pixels.y));
+        throw Error(shot.where, fmt::format("cannot frame a sprite of {} by {} pixels", pixels.x, pixels.y));
     }
     _size = pixels;
     _targetPixel = pixels / 2.0F - (shot.lookAt ? Vec2(0) : (min + max) / 2.0F * _scale);

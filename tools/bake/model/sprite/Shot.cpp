@@ -7,7 +7,7 @@
 namespace Bake {
 
 Shot Shot::Read(const Value& definition) {
-    Shot shot;
+    Shot shot{.where = definition.Where()};
     for (const auto& [key, field] : {std::pair{"density", &Shot::density},
                                      {"unit", &Shot::unit},
                                      {"margin", &Shot::margin},

@@ -20,7 +20,7 @@ struct Shot {
     float fov = 0;               ///< Vertical; 0 is orthographic.
     std::optional<Vec3> lookAt;  ///< The point in the middle of the picture.
 
-    Vec2 sun{55, 52};  ///< The yaw of its rays, from the camera's, and their pitch.
+    Vec2 sun{38, 52};  ///< The yaw of its rays, from the camera's, and their pitch.
     Vec3 sunColor{1, 0.98F, 0.89F};
     Vec3 skyColor{0.92F, 0.92F, 1};
     float aoReach = 3;
@@ -28,6 +28,8 @@ struct Shot {
 
     std::vector<Vec3> background;  ///< None, one colour, or the bottom's and the top's.
     float corner = 0;
+
+    Location where;
 
     static Shot Read(const Value& definition);
 
