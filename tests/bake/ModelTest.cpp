@@ -91,7 +91,9 @@ TEST_F(ModelTest, ScatterKeepsItsGapAndItsSeed) {
     ASSERT_EQ(mesh.TriangleCount(), 40);
     for (const MeshVertex& vertex : mesh.vertices) {
         EXPECT_GT(std::max(std::abs(vertex.position.x), std::abs(vertex.position.z)), 1.98F);
-        const auto isNear = [&](const MeshVertex& other) { return glm::distance(vertex.position, other.position) < 0.98F; };
+        const auto isNear = [&](const MeshVertex& other) {
+            return glm::distance(vertex.position, other.position) < 0.98F;
+        };
         EXPECT_EQ(std::ranges::count_if(mesh.vertices, isNear), 4);
     }
     EXPECT_EQ(Build("[[], " + specks + "]").vertices, mesh.vertices);
@@ -177,10 +179,10 @@ i: {box: loop}
 j: {box: 1, at: [rand(1, 2), 0]}
 palette: {loop: loop + 1})");
     const auto at = [](int line, const char* words) { return ErrorAt(fmt::format("a/a.model.yaml:{}", line), words); };
-    EXPECT_THAT(TryBake().errors,
-                testing::UnorderedElementsAre(at(1, "'bevle'"), at(2, "'hieght'"), at(3, "'nothing'"), at(4, "uses itself"),
-                                              at(5, "12 triangles"), at(6, "3 numbers"), at(7, "finite"), at(8, "a colour"),
-                                              at(11, "defined by itself"), at(10, "quote")));
+    EXPECT_THAT(TryBake().errors, testing::UnorderedElementsAre(at(1, "'bevle'"), at(2, "'hieght'"), at(3, "'nothing'"),
+                                                                at(4, "uses itself"), at(5, "12 triangles"),
+                                                                at(6, "3 numbers"), at(7, "finite"), at(8, "a colour"),
+                                                                at(11, "defined by itself"), at(10, "quote")));
 }
 
 TEST_F(ModelTest, ADamagedMeshIsRefused) {

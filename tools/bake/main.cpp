@@ -24,7 +24,8 @@ void RunBake(const Bake::Folders& folders) {
 
 void AddSheetCommand(CLI::App& app, const Bake::Folders& folders) {
     CLI::App* command = app.add_subcommand("sheet", "Lay an archive's baked sprites on a contact sheet");
-    const CLI::Option* words = command->add_option("words", "ARCHIVE [REGEX] OUT.png")->expected(2, 3)->allow_extra_args()->required();
+    const CLI::Option* words =
+        command->add_option("words", "ARCHIVE [REGEX] OUT.png")->expected(2, 3)->allow_extra_args()->required();
     command->callback([words, &folders] {
         const auto& given = words->results();
         const std::string pattern = given.size() > 2 ? given[1] : "";
