@@ -20,6 +20,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/InterfaceInput.h"
 
 namespace Engine::Runtime {
 namespace {
@@ -37,7 +39,7 @@ void RegisterComponents() {
 
     RegisterRenderComponents();
 
-    // PENDING(ui): RegisterUiComponents()
+    RegisterUiComponents();
 }
 
 void TakeInMessages() {
@@ -49,7 +51,7 @@ void TakeInMessages() {
 
 void TakeInInput() {
     Input::BeginFrame();
-    // PENDING(ui): dispatch pointer and text events
+    InterfaceInput::Dispatch();
 }
 
 void StepPhysics(World& world) {
@@ -105,7 +107,7 @@ void Step(double realSeconds) {
     world.RunLateHooks();
     CleanUp(world);
     ParticleSystem::AdvanceAll(Clock::DeltaTime());
-    // PENDING(ui): layout, if any is put off
+    LayOutInterface();
 
     Preferences::Flush();
 }

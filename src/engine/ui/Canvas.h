@@ -1,13 +1,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-
-class Camera;
 
 /// The root of a piece of interface. What is below it is drawn in hierarchy order: parents first, last child on top.
 ///
@@ -17,17 +15,14 @@ class Camera;
 /// - A world canvas keeps its own size and placement, and is drawn by each camera that sees its object's layer.
 ///
 /// A canvas under another takes its mode and camera from the root one. With overridden sorting it is drawn by itself,
-/// by sorting layer and order, free of the masks above it, and in a world canvas on its own object's layer.
+/// by sorting order, free of the masks above it, and in a world canvas on its own object's layer.
 ///
-/// Settings: `mode` (overlay, camera, world), `camera` (a path; a world canvas takes touches through it, or else
-/// through the last camera that sees it), `planeDistance` (10), `sortingLayer`, `sortingOrder`, `overrideSorting` (by
-/// default, whether `sortingOrder` is given).
-class Canvas final : public Component {
+/// Settings: `mode` (overlay, camera, world; camera if one is given), `camera` (a path; a world canvas takes touches
+/// through it, or else through the last camera that sees it), `planeDistance` (10), `sortingLayer` (a name only),
+/// `sortingOrder`, `overrideSorting` (by default, whether `sortingOrder` is given).
+class Canvas final : public Component, public Drawable {
 public:
     enum class Mode { Overlay, Camera, World };
-
-    /// The running canvases, in the order in which they were enabled.
-    static const std::vector<Canvas*>& All();
 
     /// The outermost canvas, which may be this one.
     const Canvas& Root() const;
@@ -44,7 +39,7 @@ public:
     void SetOverrideSorting(bool overrides) { _overridesSorting = overrides; }
     /// Those of the canvas above, unless this one is the root or overrides sorting.
     const std::string& SortingLayerName() const { return Sorter()._sortingLayer; }
-    int SortingOrder() const { return Sorter()._sortingOrder; }
+    int SortingOrder() const override { return Sorter()._sortingOrder; }
     void SetSortingLayerName(std::string name) { _sortingLayer = std::move(name); }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -53,8 +48,20 @@ public:
     /// Sizes and places a root canvas for the screen and its camera. The frame loop calls it.
     void Fit();
 
+    /// Whether it is drawn by itself, rather than as a part of the canvas above.
+    bool StandsAlone() const { return _overridesSorting || Above() == nullptr; }
+    /// Takes the world to screen pixels, after the division by w.
+    Mat4 WorldToScreen() const;
+
+    bool IsOverlay() const override;
+    bool IsSeenBy(const Camera& camera) const override;
+    Vec3 SortingPosition() const override;
+    bool HidesScreen() const override;
+    void Draw(const DrawContext& context) override;
+
 private:
     void Configure(const Properties& settings) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -25,6 +25,8 @@ public:
 
     /// Emits its shapes in local space. The painter is already tinted with the graphic's colour.
     virtual void Paint(Painter& /*painter*/) {}
+    /// Whether, at full alpha, nothing shows through anywhere in its rectangle.
+    virtual bool IsSolid() const { return false; }
     virtual bool IsHitAt(Vec2 localPoint) const;
 
 protected:

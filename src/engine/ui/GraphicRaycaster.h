@@ -18,7 +18,7 @@ public:
     bool IgnoreReversedGraphics() const { return _ignoreReversedGraphics; }
     void SetIgnoreReversedGraphics(bool ignore) { _ignoreReversedGraphics = ignore; }
 
-    /// These two are only carried: canvases are drawn over the scene, so no collider ever stands before one.
+    /// These two are only carried: touches on the interface are never tested against colliders.
     Blocking BlockingObjects() const { return _blockingObjects; }
     void SetBlockingObjects(Blocking objects) { _blockingObjects = objects; }
     uint32_t BlockingMask() const { return _blockingMask; }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
 
 namespace Engine {
 
@@ -44,6 +45,7 @@ public:
     void SetAlphaHitThreshold(float alpha) { _alphaHitThreshold = alpha; }
 
     void Paint(Painter& painter) override;
+    bool IsSolid() const override;
     bool IsHitAt(Vec2 localPoint) const override;
 
 private:
@@ -68,6 +70,7 @@ private:
     void PaintPie(Painter& painter, const Patch& whole) const;
     Vec2 Flipped(Vec2 localPoint) const;
     Color ShadeAt(float y) const;
+    Painter::Vertex VertexAt(const Patch& patch, Vec2 fraction) const;
 
     std::shared_ptr<const Sprite> _sprite;
     std::shared_ptr<const Sprite> _overrideSprite;

@@ -44,7 +44,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
-    void Insert(std::string_view typed);
+    void Type(std::string_view typed);
     void Erase(size_t from, size_t to);
     /// Moves the caret to what lies at an offset from it, in the text's local units.
     void MoveCaretBy(Vec2 offset);

@@ -20,6 +20,7 @@ public:
 
     /// What its children and its padding take up.
     Vec2 PreferredSize();
+    void Arrange() override;
 
 private:
     struct Item {
@@ -30,7 +31,6 @@ private:
     };
 
     void Configure(const Properties& settings) override;
-    void Arrange() override;
 
     int MainAxis() const { return _direction == Direction::Row ? 0 : 1; }
     Rect InnerRect() const;

@@ -27,7 +27,7 @@ public:
     static constexpr Rect WHOLE_SPRITE{0, 0, 1, 1};
 
     /// `toScreen` takes local points to screen pixels, after the division by w.
-    Painter(CanvasBatch& batch, const Mat4& toScreen, Color tint) : _batch(batch), _toScreen(toScreen), _tint(tint) {}
+    Painter(CanvasBatch& batch, const Mat4& toScreen, Color inheritedTint, Color ownColor);
 
     /// The picture for the shapes that follow; null for plain colour.
     void Use(const Sprite* sprite);
@@ -39,12 +39,14 @@ public:
 
     // For graphics that work in screen pixels.
     Vec2 ToScreen(Vec2 localPoint) const;
-    Color Tint() const { return _tint; }
+    /// From the groups and controls above, without the graphic's own colour.
+    Color InheritedTint() const { return _inheritedTint; }
     CanvasBatch& Batch() const { return _batch; }
 
 private:
     CanvasBatch& _batch;
     Mat4 _toScreen;
+    Color _inheritedTint;
     Color _tint;
 };
 

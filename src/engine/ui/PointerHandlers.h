@@ -37,6 +37,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// A finger has come down that may go on to drag.
+    virtual void OnTouched() {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     /// Every frame of the drag, also when the finger rests.
     virtual void OnDrag(const PointerEvent& event) = 0;

@@ -11,11 +11,11 @@ namespace Engine {
 ///
 /// Settings: `content` (a path; "Viewport/Content", else "Content"), `direction` (vertical, horizontal), `bar` (the
 /// path of a thumb, which is stretched over its share of its parent, the track; the track hides when all fits).
-class ScrollView : public Component, public PointerDownHandler, public DragHandler, public WheelHandler {
+class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
     enum class Direction { Vertical, Horizontal };
 
-    Ref<RectTransform> Content() const { return _content; }
+    Ref<RectTransform> Content() const;
     void SetContent(Ref<RectTransform> content);
 
     /// How far it has been scrolled from the start, in layout units, up to MaxOffset.
@@ -25,7 +25,7 @@ public:
     void ScrollToTop() { ScrollTo(0); }
     void StopMovement();
 
-    void OnPointerDown(const PointerEvent& /*event*/) override { StopMovement(); }
+    void OnTouched() override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -49,7 +49,7 @@ private:
     void Glide(float seconds);
     void ShowBar() const;
 
-    Ref<RectTransform> _content;
+    mutable Ref<RectTransform> _content;
     Ref<SceneObject> _bar;
     Direction _direction = Direction::Vertical;
     bool _isDragged = false;

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/text/TextPainter.h"
 
 namespace Engine {
 
-class TextLayout;
+struct TextFrame;
 
 /// UTF-8 text in any of the game's languages. It wraps at its rectangle's width and shrinks until it fits.
 ///
@@ -31,16 +32,16 @@ public:
     void SetKey(std::string key);
 
     float FontSize() const { return _size; }
-    void SetFontSize(float size);
+    void SetFontSize(float size) { _size = size; }
     /// The size after shrinking.
     float FittedFontSize() const;
-    void SetShrinks(bool shrinks);
+    void SetShrinks(bool shrinks) { _minSizeRatio = shrinks ? DEFAULT_MIN_SIZE_RATIO : 1; }
     bool Wraps() const { return _wraps; }
-    void SetWraps(bool wraps);
+    void SetWraps(bool wraps) { _wraps = wraps; }
     /// From (0, 0) for bottom left to (1, 1) for top right.
-    void SetAlignment(Vec2 alignment);
+    void SetAlignment(Vec2 alignment) { _alignment = alignment; }
     void SetRich(bool isRich);
-    void SetOutlineColor(Color color) { _outlineColor = color; }
+    void SetOutlineColor(Color color) { _style.outlineColor = color; }
 
     /// At full size and without wrapping.
     float PreferredWidth() const;
@@ -63,34 +64,32 @@ public:
     void Paint(Painter& painter) override;
 
 private:
+    static constexpr float DEFAULT_MIN_SIZE_RATIO = 0.6F;
+
     void Configure(const Properties& settings) override;
 
+    void FollowLanguage() const;
     TextLayout& Shaped() const;
+    TextFrame Frame() const;
     const TextLayout& Arranged() const;
     /// The local point of the layout's upper-left corner.
     Vec2 Origin() const;
-    bool IsScaleSteady(float pixelsPerUnit);
 
     mutable std::string _text;
     std::string _key;
-    mutable std::string _localeOfText;
+    mutable std::optional<std::string> _localeOfText;
     float _size = 32;
-    float _minSizeRatio = 0.6F;
+    float _minSizeRatio = DEFAULT_MIN_SIZE_RATIO;
     float _lineSpacing = 1;
     Vec2 _alignment{0.5F};
     bool _wraps = true;
     bool _isRich = false;
-    float _outline = 0;
-    Color _outlineColor = Color::FromRgba(0x26324BFF);
-    Vec2 _shadow{0};
-    std::optional<Color> _shadowColor;
-    Color _linkColor = Color::FromRgba(0x1F7FD6FF);
+    TextPainter::Style _style;
     Vec2 _scroll{0};
 
     std::unique_ptr<TextLayout> _layout;
     mutable bool _isShapeStale = true;
-    float _paintedScale = 0;
-    int64_t _paintedFrame = -1;
+    TextPainter::History _history;
 };
 
 }  // namespace Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+/// Turns this frame's touches, wheel and typing into calls of the interface's handlers.
+///
+/// One finger at a time operates the interface, so two buttons can never be clicked together.
+namespace Engine::InterfaceInput {
+
+/// For the frame loop.
+void Dispatch();
+
+}  // namespace Engine::InterfaceInput

@@ -1,0 +1,189 @@
+#include "engine/ui/draw/CanvasBatch.h"
+
+#include <cstddef>
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "engine/device/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/ui/RectMath.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view VERTEX_SHADER = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in float depth;
+uniform vec2 pixelSize;
+out vec4 color;
+#if FILL != 0
+out vec2 uv;
+#endif
+#if HOLE
+uniform vec2 holeCenter;
+out vec2 fromHole;
+#endif
+void main() {
+    gl_Position = vec4(position * pixelSize - 1.0, depth, 1.0);
+    color = inColor;
+#if FILL != 0
+    uv = inUv;
+#endif
+#if HOLE
+    fromHole = position - holeCenter;
+#endif
+})";
+
+constexpr std::string_view FRAGMENT_SHADER = R"(
+in vec4 color;
+#if FILL != 0
+uniform sampler2D picture;
+in vec2 uv;
+#endif
+#if HOLE
+uniform float holeRadius;
+in vec2 fromHole;
+#endif
+out vec4 result;
+void main() {
+#if FILL == 0
+    result = color;
+#elif FILL == 1
+    result = texture(picture, uv) * color;
+#else
+    result = texture(picture, uv).r * color;
+#endif
+#if HOLE
+    result *= clamp(length(fromHole) - holeRadius + 0.5, 0.0, 1.0);
+#endif
+})";
+
+constexpr size_t FILL_COUNT = 3;
+constexpr std::array<uint16_t, 6> QUAD_INDICES{0, 1, 2, 0, 2, 3};
+
+struct Shader {
+    Shader(int fill, bool hasHole)
+        : program(VERTEX_SHADER, FRAGMENT_SHADER, fmt::format("#define FILL {}\n#define HOLE {:d}", fill, hasHole)) {}
+
+    Gl::Program program;
+    GLint pixelSize = program.Uniform("pixelSize");
+    GLint holeCenter = program.Uniform("holeCenter");
+    GLint holeRadius = program.Uniform("holeRadius");
+};
+
+void SetScissor(const Rect& clip) {
+    if (clip == RectMath::WholeScreen()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const glm::ivec2 min = glm::round(clip.Min());
+    const glm::ivec2 size = glm::ivec2{glm::round(clip.Max())} - min;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace
+
+/// The batch's GL objects. Each kind of fill has a shader of its own, because every instruction counts without a GPU.
+class CanvasBatch::Device {
+public:
+    Device() {
+        _layout.Bind();
+        _vertices.Bind();
+        _indices.Bind();
+        Gl::SetAttribute(0, 2, GL_FLOAT, sizeof(DeepVertex), offsetof(Vertex, position));
+        Gl::SetAttribute(1, 2, GL_FLOAT, sizeof(DeepVertex), offsetof(Vertex, uv));
+        Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(DeepVertex), offsetof(Vertex, color));
+        Gl::SetAttribute(3, 1, GL_FLOAT, sizeof(DeepVertex), offsetof(DeepVertex, depth));
+    }
+
+    bool IsLost() const { return _layout.IsLost(); }
+
+    void Draw(const CanvasBatch& batch) {
+        _layout.Bind();
+        _vertices.Upload(batch._vertices);
+        _indices.Upload(batch._indices);
+        for (const Run& run : batch._runs) {
+            Apply(run.state);
+            Gl::DrawTriangles(GL_UNSIGNED_INT, run.firstIndex, run.indexCount);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+private:
+    void Apply(const State& state) {
+        const bool hasHole = state.hole.z > 0;
+        std::optional<Shader>& shader = _shaders.at(static_cast<size_t>(state.fill) + (hasHole ? FILL_COUNT : 0));
+        if (!shader) shader.emplace(static_cast<int>(state.fill), hasHole);
+        shader->program.Use();
+        Gl::SetUniform(shader->pixelSize, 2.0F / Screen::Size());
+        if (hasHole) {
+            Gl::SetUniform(shader->holeCenter, Vec2{state.hole});
+            Gl::SetUniform(shader->holeRadius, state.hole.z);
+        }
+        if (state.texture != nullptr) state.texture->Bind();
+        SetScissor(state.clip);
+    }
+
+    Gl::VertexArray _layout;
+    Gl::Buffer _vertices{GL_ARRAY_BUFFER};
+    Gl::Buffer _indices{GL_ELEMENT_ARRAY_BUFFER};
+    std::array<std::optional<Shader>, FILL_COUNT * 2> _shaders;
+};
+
+CanvasBatch::CanvasBatch() = default;
+CanvasBatch::~CanvasBatch() = default;
+
+CanvasBatch::PackedColor CanvasBatch::Premultiplied(Color color) {
+    const Vec4 straight = glm::clamp(color.ToVec4(), 0.0F, 1.0F);
+    const glm::vec<4, uint8_t> bytes{Vec4{Vec3{straight} * straight.a, straight.a} * 255.0F + 0.5F};
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+void CanvasBatch::UseSprite(const Sprite* sprite) {
+    _state.fill = sprite != nullptr ? Fill::Sprite : Fill::Plain;
+    _state.texture = sprite != nullptr ? &sprite->GetTexture() : nullptr;
+}
+
+void CanvasBatch::UseGlyphs(const Texture& sheet) {
+    _state.fill = Fill::Glyphs;
+    _state.texture = &sheet;
+}
+
+void CanvasBatch::AddQuad(const std::array<Vertex, 4>& corners) {
+    Vec2 min = corners[0].position;
+    Vec2 max = min;
+    for (const Vertex& corner : corners) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    if (!_state.clip.Overlaps(RectMath::FromCorners(min, max))) return;
+    AddIndices(QUAD_INDICES);
+    for (const Vertex& corner : corners) {
+        AddVertex(corner);
+    }
+}
+
+void CanvasBatch::AddIndices(std::span<const uint16_t> indices) {
+    if (_runs.empty() || _runs.back().state != _state) _runs.push_back({_state, _indices.size(), 0});
+    _runs.back().indexCount += indices.size();
+    for (const uint16_t index : indices) {
+        _indices.push_back(static_cast<uint32_t>(_vertices.size()) + index);
+    }
+}
+
+void CanvasBatch::Flush() {
+    if (_runs.empty()) return;
+    if (!_device || _device->IsLost()) _device = std::make_unique<Device>();
+    _device->Draw(*this);
+    _vertices.clear();
+    _indices.clear();
+    _runs.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/ui/draw/CanvasDrawing.h"
+
+#include <algorithm>
+
+#include "engine/core/Guarded.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Quad.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasItems.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HoleMask.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/draw/CanvasBatch.h"
+
+namespace Engine::CanvasDrawing {
+namespace {
+
+/// Keeps what lies beyond the camera's planes from being cut away.
+constexpr float MAX_DEPTH = 0.9999F;
+
+CanvasBatch s_batch;
+std::vector<Quad> s_particleQuads;
+
+bool IsCover(const CanvasItem& item) {
+    if (item.graphic == nullptr || !item.graphic->IsSolid() || item.graphic->Alpha() * item.tint.a < 1) return false;
+    if (item.hole != nullptr || item.clip != RectMath::WholeScreen()) return false;
+    const Mat4 toScreen = item.worldToScreen * item.object->WorldMatrix();
+    const Rect rect = item.graphic->GetRectTransform().GetRect();
+    const Rect pixelCenters = RectMath::Inset(RectMath::WholeScreen(), Vec4{0.5F});
+    return std::ranges::all_of(std::array{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}, [&](Vec2 corner) {
+        const auto local = RectMath::Unproject(toScreen, pixelCenters.Min() + pixelCenters.Size() * corner);
+        return local && rect.Contains(*local);
+    });
+}
+
+void PaintParticles(const CanvasItem& item, const Transform& canvas) {
+    s_particleQuads.clear();
+    item.particles->AppendQuads(s_particleQuads, canvas.Rotation() * RIGHT, canvas.Rotation() * UP);
+    for (const Quad& quad : s_particleQuads) {
+        CanvasBatch::PackedColor color = CanvasBatch::Premultiplied(quad.color * item.tint);
+        if (quad.isAdditive) color[3] = 0;
+        const Mat4 toScreen =
+            item.worldToScreen * Mat4{Vec4{quad.right, 0}, Vec4{quad.up, 0}, Vec4{0}, Vec4{quad.center, 1}};
+        const auto corner = [&](Vec2 uv) {
+            return CanvasBatch::Vertex{RectMath::Project(toScreen, uv * 2.0F - 1.0F), uv, color};
+        };
+        s_batch.UseSprite(quad.sprite);
+        s_batch.AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+    }
+}
+
+void Paint(const CanvasItem& item, const Canvas& canvas) {
+    const bool hasGraphic = item.graphic != nullptr && item.graphic->Alpha() > 0;
+    if ((!hasGraphic && item.particles == nullptr) || item.clip.width <= 0 || item.clip.height <= 0) return;
+    const Mat4 toScreen = item.worldToScreen * item.object->WorldMatrix();
+    if (toScreen[3].w <= 0) return;  // Behind the camera.
+
+    s_batch.SetClip(item.clip);
+    s_batch.SetHole(item.hole != nullptr ? item.hole->Center() : Vec2{0},
+                    item.hole != nullptr ? item.hole->Radius() : 0);
+    s_batch.SetDepth(std::clamp(toScreen[3].z / toScreen[3].w, -MAX_DEPTH, MAX_DEPTH));
+    if (hasGraphic) {
+        Painter painter(s_batch, toScreen, item.tint, item.graphic->GetColor());
+        Guarded(*item.graphic, [&] { item.graphic->Paint(painter); });
+    }
+    if (item.particles != nullptr) PaintParticles(item, canvas.Object());
+}
+
+}  // namespace
+
+void Draw(const Canvas& canvas, const Mat4& worldToScreen) {
+    const std::span<const CanvasItem> items = CollectItems(canvas, worldToScreen, CanvasPurpose::Drawing);
+    const auto lastCover = std::find_if(items.rbegin(), items.rend(), IsCover);
+    const auto first = lastCover != items.rend() ? std::prev(lastCover.base()) : items.begin();
+    for (const CanvasItem& item : std::span(first, items.end())) {
+        Paint(item, canvas);
+    }
+    s_batch.Flush();
+}
+
+bool CoversScreen(const Canvas& canvas) {
+    return std::ranges::any_of(CollectItems(canvas, canvas.WorldToScreen(), CanvasPurpose::Drawing), IsCover);
+}
+
+}  // namespace Engine::CanvasDrawing
