@@ -22,7 +22,6 @@ constexpr float CAMERA_DISTANCE = 70;
 constexpr Vec2 BAY{2.1F, 4.2F};
 /// Room for the road on both sides of the lot.
 constexpr float LOT_MARGIN = 10;
-constexpr int MOVING_CARS = 10;
 
 /// A lit ground that fills the screen, with cars parked on it.
 class CarPark {
@@ -41,6 +40,12 @@ public:
     ~CarPark() {
         Scene::Clear();
         Graphics::Shutdown();
+    }
+
+    /// Makes the next frame draw every pixel again, as if nothing had been kept but the shadows.
+    static void Spoil() {
+        const Ref<Camera> camera = Camera::Main();
+        camera->SetBackgroundColor({1 - camera->BackgroundColor().r, 0, 0});
     }
 
     /// Rocks cars all over the lot.
@@ -94,10 +99,11 @@ private:
     float _nudge = 0.1F;
 };
 
-void Render(benchmark::State& state, int cars, int moving) {
+void Render(benchmark::State& state, int cars, int moving, bool isWhole) {
     CarPark park(cars);
     park.Draw();
     for ([[maybe_unused]] auto frame : state) {
+        if (isWhole) CarPark::Spoil();
         park.Move(moving);
         park.Draw();
     }
@@ -110,10 +116,16 @@ void AsFrameTime(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
-BENCHMARK_CAPTURE(Render, Floor, 0, 0)->Apply(AsFrameTime);
-BENCHMARK_CAPTURE(Render, 20Cars, 20, 0)->Apply(AsFrameTime);
-BENCHMARK_CAPTURE(Render, 85Cars, 85, 0)->Apply(AsFrameTime);
-BENCHMARK_CAPTURE(Render, 85CarsTenMoving, 85, MOVING_CARS)->Apply(AsFrameTime);
-BENCHMARK_CAPTURE(Render, 85CarsAllMoving, 85, 85)->Apply(AsFrameTime);
+// Every pixel drawn in every frame. The first is the floor, which the game's frame times are set against.
+BENCHMARK_CAPTURE(Render, Floor, 0, 0, true)->Apply(AsFrameTime);
+BENCHMARK_CAPTURE(Render, 20CarsWhole, 20, 0, true)->Apply(AsFrameTime);
+BENCHMARK_CAPTURE(Render, 85CarsWhole, 85, 0, true)->Apply(AsFrameTime);
+
+// As in play, where only what has changed is drawn.
+BENCHMARK_CAPTURE(Render, 20CarsThreeMoving, 20, 3, false)->Apply(AsFrameTime);
+BENCHMARK_CAPTURE(Render, 85CarsAtRest, 85, 0, false)->Apply(AsFrameTime);
+BENCHMARK_CAPTURE(Render, 85CarsThreeMoving, 85, 3, false)->Apply(AsFrameTime);
+BENCHMARK_CAPTURE(Render, 85CarsTenMoving, 85, 10, false)->Apply(AsFrameTime);
+BENCHMARK_CAPTURE(Render, 85CarsAllMoving, 85, 85, false)->Apply(AsFrameTime);
 
 }  // namespace

@@ -50,7 +50,7 @@ public:
 
     Color BackgroundColor() const { return _background; }
     void SetBackgroundColor(Color color) { _background = color; }
-    /// A camera that does not clear draws over the picture of those before it.
+    /// A camera that does not clear draws over the picture of those before it, unless it sees a mesh.
     bool Clears() const { return _clears; }
     void SetClears(bool clears) { _clears = clears; }
     /// Cameras draw from the lowest depth to the highest.

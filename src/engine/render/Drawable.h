@@ -15,9 +15,10 @@ struct DrawContext {
 
 /// Something that draws itself, such as a canvas: under a camera among its sprites and particles, or over all cameras.
 ///
-/// Draw finds the viewport set to (0, 0, Screen::Width(), Screen::Height()), premultiplied blending on, no culling, no
-/// scissor, and depth tested (under a camera that sees meshes) but not written. It must leave these as it found them;
-/// the program, vertex array and textures are its to change. There is no stencil buffer.
+/// It is never hidden by a solid mesh, and neither is what is sorted after it.
+///
+/// Draw finds the viewport set to the whole screen, premultiplied blending on, and no depth, stencil, culling or
+/// scissor. It must leave these as it found them; the program, vertex array and textures are its to change.
 class Drawable {
 public:
     Drawable(const Drawable&) = delete;

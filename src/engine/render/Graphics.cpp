@@ -38,9 +38,9 @@ void Draw() {
 void Draw(Rect target) {
     Draw();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    Painter().Frame()->CopyTo(target);
+    Gl::ClearColor(Vec3{0});
+    const Surface& frame = *Painter().Frame();
+    frame.Copy(frame.Whole(), target);
 }
 
 SpriteData ReadPixels() {

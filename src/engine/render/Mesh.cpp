@@ -3,15 +3,11 @@
 #include <stdexcept>
 
 #include "engine/assets/Archive.h"
+#include "engine/render/Serial.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/MeshBuffers.h"
 
 namespace Engine {
-namespace {
-
-uint32_t s_lastSerial = 0;
-
-}  // namespace
 
 Mesh::Mesh(const AssetSource& source) : Mesh(source.name, MeshData::Decode(source.bytes)) {
     for (size_t slot = 0; slot < _materials.size(); ++slot) {
@@ -22,7 +18,7 @@ Mesh::Mesh(const AssetSource& source) : Mesh(source.name, MeshData::Decode(sourc
     }
 }
 
-Mesh::Mesh(std::string name, MeshData data) : Asset(std::move(name)), _data(std::move(data)), _serial(++s_lastSerial) {
+Mesh::Mesh(std::string name, MeshData data) : Asset(std::move(name)), _data(std::move(data)), _serial(NextSerial()) {
     for (const Submesh& submesh : _data.submeshes) {
         Material& material = *_materials.emplace_back(std::make_shared<Material>(submesh.material.name));
         material.color = submesh.material.color;

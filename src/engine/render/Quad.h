@@ -16,6 +16,7 @@ struct Quad {
     const Sprite* sprite = nullptr;
     /// Adds its light to what is behind. With premultiplied blending that is the colour with its alpha written as 0.
     bool isAdditive = false;
+    int sortingOrder = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/render/Serial.h"
+
 namespace Engine {
 namespace {
 
@@ -24,7 +26,7 @@ Sprite::Sprite(std::string name, SpriteData picture, std::string encoded)
       _pivot(picture.pivot),
       _encoded(std::move(encoded)),
       _alpha(_encoded.empty() ? AlphaOf(picture) : std::vector<uint8_t>()),
-      _texture(std::move(picture)) {}
+      _texture(std::move(picture)), _serial(NextSerial()) {}
 
 float Sprite::AlphaAt(Vec2 point) const {
     if (!Rect{0, 0, 1, 1}.Contains(point)) return 0;

@@ -27,6 +27,8 @@ public:
     Vec2 Pivot() const { return _pivot; }
     /// From 0 to 1, at a point given like the pivot; 0 outside the picture.
     float AlphaAt(Vec2 point) const;
+    /// No two sprites of a run share a number.
+    uint32_t Serial() const { return _serial; }
 
 private:
     Sprite(std::string name, SpriteData picture, std::string encoded);
@@ -38,6 +40,7 @@ private:
     std::string _encoded;
     mutable std::vector<uint8_t> _alpha;
     Texture _texture;
+    uint32_t _serial;
 };
 
 }  // namespace Engine

@@ -82,6 +82,11 @@ void SetAttribute(GLuint location, int components, GLenum type, size_t stride, s
     glVertexAttribDivisor(location, divisor);
 }
 
+void ClearColor(Vec3 color) {
+    glClearColor(color.x, color.y, color.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void SetSampling(GLint minifyFilter, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -115,6 +115,8 @@ public:
 /// Feeds an attribute from the bound array buffer. Integer types arrive scaled to 0..1.
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, GLuint divisor = 0);
 
+/// Fills the bound framebuffer with an opaque colour.
+void ClearColor(Vec3 color);
 /// Sets the filter and the wrapping of the bound texture.
 void SetSampling(GLint minifyFilter, GLint wrap);
 /// GL counts rows from the bottom, and pictures from the top. The pixels are RGBA.

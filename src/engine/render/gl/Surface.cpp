@@ -12,8 +12,8 @@ Surface::Surface(glm::ivec2 size, Kind kind)
     _framebuffer.Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Id());
     if (kind == Kind::Plain) return;
-    _depth.emplace(GL_DEPTH_COMPONENT24, size.x, size.y, SAMPLES);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth->Id());
+    _depth.emplace(GL_DEPTH24_STENCIL8, size.x, size.y, SAMPLES);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth->Id());
 }
 
 void Surface::Bind() const {
@@ -21,12 +21,12 @@ void Surface::Bind() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void Surface::CopyTo(Rect target) const {
-    const glm::ivec2 low = target.Min();
-    const glm::ivec2 high = target.Max();
+void Surface::Copy(Rect source, Rect target) const {
+    const glm::ivec4 from(source.Min(), source.Max());
+    const glm::ivec4 to(target.Min(), target.Max());
     _framebuffer.Bind(GL_READ_FRAMEBUFFER);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
-                      high - low == _size ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT,
+                      source.Size() == target.Size() ? GL_NEAREST : GL_LINEAR);
 }
 
 }  // namespace Engine

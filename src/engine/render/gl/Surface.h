@@ -16,10 +16,11 @@ public:
     Surface(glm::ivec2 size, Kind kind);
 
     glm::ivec2 Size() const { return _size; }
+    Rect Whole() const { return {0, 0, static_cast<float>(_size.x), static_cast<float>(_size.y)}; }
     /// For drawing and reading; also sets the viewport.
     void Bind() const;
-    /// Onto a rectangle of the bound framebuffer.
-    void CopyTo(Rect target) const;
+    /// Copies a rectangle of its pixels onto one of the bound framebuffer.
+    void Copy(Rect source, Rect target) const;
 
 private:
     glm::ivec2 _size;

@@ -8,20 +8,28 @@
 
 namespace Engine {
 
-/// The parts of a picture that must be drawn again. The picture runs from 0 to 1 along x and y; z is ignored.
+/// An area of a picture runs from 0 to 1 along x and y.
+inline constexpr Rect WHOLE_PICTURE{0, 0, 1, 1};
+
+/// The area that a box covers, under a matrix that leads to clip space. Empty for a box behind the viewer.
+Rect AreaOf(const Bounds& box, const Mat4& toClip);
+
+/// The parts of a picture that must be drawn again.
 class DirtyTiles {
 public:
-    void Mark(const Bounds& box);
-    bool Touches(const Bounds& box) const;
+    void Mark(Rect area);
+    bool Touches(Rect area) const;
     bool IsEmpty() const { return _rows == Rows{}; }
-    void Clear() { _rows = {}; }
+    bool IsFull() const;
     /// Replaces the list with rectangles that cover the marked tiles.
     void Cover(std::vector<Rect>& rectangles) const;
+    /// The smallest area around the marked tiles, of which there must be one.
+    Rect Extent() const;
 
 private:
     /// A bit for each tile.
-    using Row = uint32_t;
-    static constexpr int SIDE = 32;
+    using Row = uint64_t;
+    static constexpr int SIDE = 64;
     using Rows = std::array<Row, SIDE>;
 
     struct Block {
@@ -30,7 +38,8 @@ private:
         int endRow = 0;
     };
 
-    static Block BlockOf(const Bounds& box);
+    static Block BlockOf(Rect area);
+    static Rect InPicture(int column, int row, int width, int height);
 
     Rows _rows{};
 };

@@ -3,9 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/gl/Surface.h"
-#include "engine/render/passes/BlendedPass.h"
-#include "engine/render/passes/ShadowMap.h"
+#include "engine/render/passes/MeshPicture.h"
 
 namespace Engine {
 
@@ -18,18 +16,16 @@ public:
     const Surface* Frame() const { return _frame ? &*_frame : nullptr; }
 
 private:
-    void DrawCameras();
-    void DrawCamera(const Camera& camera, const Surface& surface);
-    const ShadowMap* UpdateShadows(const Camera& camera);
-    void DrawOverlays();
+    void ListLayers();
+    void DrawCamera(const Camera& camera);
+    /// For flat things, which are drawn over one another without depth or antialiasing.
+    void BindFrame() const;
 
     std::optional<Surface> _frame;
-    /// Only meshes are worth antialiasing; sprites and overlays go straight to the frame.
-    std::optional<Surface> _antialiased;
-    std::optional<ShadowMap> _shadows;
-    MeshQueue _queue;
-    MeshPainter _meshPainter;
-    BlendedPass _blendedPass;
+    std::optional<MeshPicture> _meshPicture;
+    MeshQueue _meshes;
+    BlendedQueue _blended;
+    ItemPainter _painter;
     std::vector<const Camera*> _cameras;
     std::vector<Drawable*> _overlays;
 };

@@ -8,13 +8,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Roster.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 namespace {
 
 auto BatchKey(const MeshDraw& draw) {
     const Material& material = *draw.material;
-    return std::tuple(material.groundLayer, draw.isBlended, material.texture.get(), material.unlit,
+    return std::tuple(material.groundLayer, draw.isBlended, material.texture ? material.texture->Serial() : 0, material.unlit,
                       material.receiveShadows, draw.mesh->Serial(), draw.submesh, draw.isMirrored);
 }
 
@@ -29,6 +30,10 @@ bool MeshDraw::BatchesWith(const MeshDraw& other) const {
     return BatchKey(*this) == BatchKey(other);
 }
 
+std::pair<uint32_t, bool> ShadowCaster::BatchKey() const {
+    return {mesh->Serial(), isMirrored};
+}
+
 void MeshQueue::Collect(const View& view) {
     _solids.clear();
     _grounds.clear();
@@ -41,16 +46,16 @@ void MeshQueue::Collect(const View& view) {
     }
     std::ranges::sort(_solids, IsDrawnBefore);
     std::ranges::sort(_grounds, IsDrawnBefore);
-    std::ranges::sort(_casters, {},
-                      [](const ShadowCaster& caster) { return std::pair(caster.mesh->Serial(), caster.renderer); });
+    std::ranges::sort(_casters, {}, &ShadowCaster::BatchKey);
 }
 
 void MeshQueue::Add(const MeshRenderer& renderer, const Mesh& mesh, const View& view) {
     const Mat4 world = renderer.Object().DrawnMatrix();
     const float volume = glm::determinant(glm::mat3(world));
     if (volume == 0) return;
-    const Bounds box = Transformed(mesh.Data().bounds, world);
-    const bool isSeen = view.Sees(box);
+    const Bounds& box = mesh.Data().bounds;
+    const Rect area = AreaOf(box, view.viewProjection * world);
+    const bool isSeen = area.Overlaps(WHOLE_PICTURE);
 
     bool hasSolidPart = false;
     for (size_t submesh = 0; submesh < mesh.Data().submeshes.size(); ++submesh) {
@@ -69,12 +74,12 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Mesh& mesh, const View& 
                          .submesh = submesh,
                          .material = &material,
                          .instance = {MeshInstance::RowsOf(world), color.ToVec4(), surface},
-                         .isBlended = isBlended,
+                         .area = area, .isBlended = isBlended,
                          .isMirrored = volume < 0,
                          .sortingOrder = renderer.SortingOrder(),
-                         .distance = view.SortDistance(box.Center())});
+                         .distance = view.SortDistance(world * Vec4{box.Center(), 1})});
     }
-    if (hasSolidPart && renderer.CastsShadows()) _casters.push_back({&mesh, renderer.GetHandle().index, world});
+    if (hasSolidPart && renderer.CastsShadows()) _casters.push_back({&mesh, world, volume < 0});
 }
 
 }  // namespace Engine

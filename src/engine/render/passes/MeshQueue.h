@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/MeshBuffers.h"
@@ -18,6 +19,7 @@ struct MeshDraw {
     size_t submesh;
     const Material* material;
     MeshInstance instance;
+    Rect area;
     bool isBlended;
     /// A mirror image winds the other way.
     bool isMirrored;
@@ -30,8 +32,10 @@ struct MeshDraw {
 
 struct ShadowCaster {
     const Mesh* mesh;
-    uint32_t renderer;  ///< Tells it from the other casters of its mesh, from frame to frame.
     Mat4 world;
+    bool isMirrored;
+
+    std::pair<uint32_t, bool> BatchKey() const;
 };
 
 /// The meshes of one camera's picture, sorted for drawing. It keeps its memory from frame to frame.
@@ -39,13 +43,14 @@ class MeshQueue {
 public:
     void Collect(const View& view);
 
+    bool IsEmpty() const { return _solids.empty() && _grounds.empty() && _blended.empty(); }
     /// In batches, each from front to back.
     std::span<const MeshDraw> Solids() const { return _solids; }
     /// From the lowest layer up.
     std::span<const MeshDraw> Grounds() const { return _grounds; }
     /// In no order.
     std::span<const MeshDraw> Blended() const { return _blended; }
-    /// By mesh, then by renderer. What is out of sight may still throw a shadow into it, so they are not culled.
+    /// In batches. What is out of sight may still throw a shadow into it, so they are not culled.
     std::span<const ShadowCaster> Casters() const { return _casters; }
 
 private:

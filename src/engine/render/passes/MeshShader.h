@@ -4,12 +4,15 @@
 
 namespace Engine {
 
+class DirtyTiles;
 class ShadowMap;
 struct View;
 
 /// What is the same for every mesh of a camera's picture.
 struct Stage {
     const View& view;
+    /// What touches none of these is left out.
+    const DirtyTiles& dirty;
     /// Null when the light throws no shadows.
     const ShadowMap* shadows;
 };

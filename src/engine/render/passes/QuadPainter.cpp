@@ -47,10 +47,11 @@ QuadPainter::QuadPainter() : _program(VERTEX_SOURCE, FRAGMENT_SOURCE) {
     Gl::SetAttribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-void QuadPainter::Add(const Quad& quad) {
+void QuadPainter::Add(const Quad& quad, const Mat4& viewProjection) {
     if (quad.color.a <= 0) return;
     if (quad.sprite != _sprite || _vertices.size() == MAX_VERTICES) Flush();
     _sprite = quad.sprite;
+    _viewProjection = viewProjection;
     const Vec4 color{Vec3{quad.color.ToVec4()} * quad.color.a, quad.isAdditive ? 0 : quad.color.a};
     for (const Vec2 uv : CORNERS) {
         _vertices.push_back({quad.center + quad.right * (2 * uv.x - 1) + quad.up * (2 * uv.y - 1), uv, color});

@@ -12,8 +12,7 @@ class QuadPainter {
 public:
     QuadPainter();
 
-    void SetViewProjection(const Mat4& matrix) { _viewProjection = matrix; }
-    void Add(const Quad& quad);
+    void Add(const Quad& quad, const Mat4& viewProjection);
     /// Draws what has been added. Call it before anything else draws.
     void Flush();
 

@@ -5,8 +5,10 @@
 
 #include <glm/ext/vector_int2.hpp>
 
-#include "engine/render/passes/DirtyTiles.h"
+#include "engine/render/passes/ChangeTracker.h"
+#include "engine/render/passes/MeshBatch.h"
 #include "engine/render/passes/MeshQueue.h"
+#include "engine/render/passes/TilePainter.h"
 
 namespace Engine {
 
@@ -19,49 +21,39 @@ class ShadowMap {
 public:
     explicit ShadowMap(glm::ivec2 screenSize);
 
-    /// May leave another framebuffer bound, and blending off.
+    /// May leave another framebuffer bound, and blending and depth changed.
     void Update(const Camera& camera, Vec3 sunDirection, std::span<const ShadowCaster> casters);
 
     /// To a place on the map and a depth to compare with it, all from 0 to 1.
-    const Mat4& FromWorld() const { return _fromWorld; }
+    Mat4 FromWorld() const;
     /// In world units.
     float TexelSize() const;
+    /// A box around all that a caster can darken.
+    Bounds ReachOf(const ShadowCaster& caster) const;
     const Gl::Texture& Heights() const { return _heights; }
     /// Red is the share of the sun that reaches the ground.
     const Gl::Texture& GroundMask() const { return _mask; }
 
 private:
-    /// A caster as it was drawn. Its mesh may be gone since.
-    struct Imprint {
-        std::pair<uint32_t, uint32_t> identity;
-        Mat4 world;
-        Bounds area;
-    };
-
-    void MarkChanges(std::span<const ShadowCaster> casters);
-    void DrawHeights(std::span<const ShadowCaster> casters);
-    void DrawCasters(std::span<const ShadowCaster> casters);
-    void DrawMask();
-    void FillDirtyTiles(const Gl::Program& program);
+    void Fit(const Camera& camera, Vec3 sunDirection);
+    DirtyTiles FindChanges(std::span<const ShadowCaster> casters);
+    void DrawHeights(std::span<const ShadowCaster> casters, const DirtyTiles& dirty);
+    void DrawMask(const DirtyTiles& dirty);
 
     glm::ivec2 _size;
-    Mat4 _fromWorld{0};
+    /// How far a point's shadow falls from its foot, for each unit of its height.
+    Vec2 _slant{0};
+    Mat4 _toClip{0};
     Gl::Texture _heights;
     Gl::Texture _mask;
     Gl::Framebuffer _heightsTarget;
     Gl::Framebuffer _maskTarget;
     Gl::Program _casterProgram;
-    Gl::Program _eraseProgram;
-    Gl::Program _maskProgram;
-    Gl::VertexArray _tileArray;
-    Gl::Buffer _tileBuffer{GL_ARRAY_BUFFER};
-    Gl::Buffer _tileIndices{GL_ELEMENT_ARRAY_BUFFER};
-
-    DirtyTiles _dirty;
-    std::vector<Rect> _dirtyRectangles;
-    std::vector<Imprint> _imprints;
-    std::vector<Imprint> _oldImprints;
-    std::vector<MeshInstance> _instances;
+    TilePainter _eraser{TilePainter::FILL};
+    TilePainter _blur;
+    ChangeTracker _changes;
+    std::vector<Rect> _casterAreas;
+    MeshBatch _batch;
 };
 
 }  // namespace Engine

@@ -1,10 +1,7 @@
 #include "engine/render/passes/View.h"
 
-#include <algorithm>
-
-#include <glm/matrix.hpp>
-
 #include "engine/render/Camera.h"
+#include "engine/render/Quad.h"
 
 namespace Engine {
 
@@ -15,24 +12,11 @@ View::View(const Camera& source)
       right(source.Object().Rotation() * RIGHT),
       up(source.Object().Rotation() * UP),
       sortAxis(source.TransparencySortMode() == Camera::SortMode::CustomAxis ? source.TransparencySortAxis()
-                                                                             : source.Object().Forward()) {
-    const Mat4 rows = glm::transpose(viewProjection);
-    planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-              rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-}
+                                                                             : source.Object().Forward()) {}
 
-bool View::Sees(const Bounds& box) const {
-    const Vec4 center{box.Center(), 1};
-    const Vec3 half = box.Size() * 0.5F;
-    return std::ranges::all_of(
-        planes, [&](Vec4 plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3{plane}), half) >= 0; });
-}
-
-Bounds Transformed(const Bounds& box, const Mat4& matrix) {
-    const Vec3 center = matrix * Vec4{box.Center(), 1};
-    const Vec3 half = box.Size() * 0.5F;
-    const Vec3 reach = glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z;
-    return {center - reach, center + reach};
+Rect View::AreaOf(const Quad& quad) const {
+    const Mat4 toWorld{Vec4{quad.right, 0}, Vec4{quad.up, 0}, Vec4{0}, Vec4{quad.center, 1}};
+    return Engine::AreaOf({Vec3{-1}, Vec3{1}}, viewProjection * toWorld);
 }
 
 }  // namespace Engine

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <array>
-
-#include "engine/core/Math.h"
+#include "engine/render/passes/DirtyTiles.h"
 
 namespace Engine {
 
 class Camera;
+struct Quad;
 
 /// What the passes need of a camera, worked out once a frame.
 struct View {
     explicit View(const Camera& source);
 
-    /// May answer true for a box just outside.
-    bool Sees(const Bounds& box) const;
+    Rect AreaOf(const Quad& quad) const;
     /// Among blended things, the one with the greater value is drawn first.
     float SortDistance(Vec3 point) const { return glm::dot(point - position, sortAxis); }
 
@@ -23,11 +21,6 @@ struct View {
     Vec3 right;
     Vec3 up;
     Vec3 sortAxis;
-    /// The frustum's sides, facing inwards.
-    std::array<Vec4, 6> planes{};
 };
-
-/// The smallest box around a box that has been moved by an affine matrix.
-Bounds Transformed(const Bounds& box, const Mat4& matrix);
 
 }  // namespace Engine

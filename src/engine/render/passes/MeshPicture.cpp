@@ -1,0 +1,123 @@
+#include "engine/render/passes/MeshPicture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+namespace {
+
+/// Sinks the ground by a hair, under anything else that lies at its height.
+constexpr float GROUND_SLOPE_BIAS = 0.1F;
+constexpr float GROUND_CONSTANT_BIAS = 4;
+
+uint32_t SerialOf(const Sprite* sprite) {
+    return sprite != nullptr ? sprite->Serial() : 0;
+}
+
+Rect InPixels(Rect area, Vec2 size) {
+    const Vec2 low = glm::floor(area.Min() * size);
+    const Vec2 high = glm::ceil(area.Max() * size);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+MeshPicture::MeshPicture(glm::ivec2 size)
+    : _antialiased(size, Surface::Kind::AntialiasedWithDepth), _resolved(size, Surface::Kind::Plain) {}
+
+void MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
+                         ItemPainter& painter) {
+    const ShadowMap* shadows = UpdateShadows(view, meshes);
+    const DirtyTiles dirty = FindChanges(view, meshes, blended);
+    if (dirty.IsEmpty()) return;
+    const Stage stage{view, dirty, shadows};
+    const Rect extent = InPixels(dirty.Extent(), _resolved.Size());
+
+    _antialiased.Bind();
+    glEnable(GL_STENCIL_TEST);
+    Erase(dirty, view.camera.BackgroundColor());
+    const glm::ivec4 scissor(extent.Min(), extent.Size());
+    glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
+    glEnable(GL_SCISSOR_TEST);
+    painter.Draw(meshes.Solids(), stage);
+
+    // The ground comes after what hides much of it. It writes no depth, so its layers cannot fight.
+    glDepthMask(GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(GROUND_SLOPE_BIAS, GROUND_CONSTANT_BIAS);
+    painter.Draw(meshes.Grounds(), stage);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    painter.Draw(blended, stage);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    _resolved.Bind();
+    _antialiased.Copy(extent, extent);
+}
+
+const ShadowMap* MeshPicture::UpdateShadows(const View& view, const MeshQueue& meshes) {
+    if (Light::CurrentLighting().shadowStrength <= 0) {
+        _shadows.reset();
+        return nullptr;
+    }
+    if (!_shadows) _shadows.emplace(_resolved.Size());
+    _shadows->Update(view.camera, Light::CurrentDirection(), meshes.Casters());
+    return &*_shadows;
+}
+
+DirtyTiles MeshPicture::FindChanges(const View& view, const MeshQueue& meshes, std::span<const Blended> blended) {
+    _changes.Note(WHOLE_PICTURE, view.viewProjection, view.sortAxis, view.camera.BackgroundColor(),
+                  Light::CurrentLighting(), Light::CurrentDirection());
+    for (const auto draws : {meshes.Solids(), meshes.Grounds()}) {
+        for (const MeshDraw& draw : draws) {
+            Note(draw);
+        }
+    }
+    if (_shadows) {
+        for (const ShadowCaster& caster : meshes.Casters()) {
+            _changes.Note(AreaOf(_shadows->ReachOf(caster), view.viewProjection), caster.mesh->Serial(), caster.world);
+        }
+    }
+    for (const Blended& item : blended) {
+        if (const auto* quad = std::get_if<Quad>(&item)) {
+            _changes.Note(view.AreaOf(*quad), quad->center, quad->right, quad->up, quad->color, SerialOf(quad->sprite),
+                          quad->isAdditive, quad->sortingOrder);
+        } else {
+            Note(*std::get<const MeshDraw*>(item));
+        }
+    }
+    return _changes.TakeChanges();
+}
+
+void MeshPicture::Note(const MeshDraw& draw) {
+    const Material& material = *draw.material;
+    _changes.Note(draw.area, draw.mesh->Serial(), draw.submesh, draw.instance, draw.isBlended, draw.sortingOrder,
+                  SerialOf(material.texture.get()), material.unlit, material.receiveShadows, material.groundLayer);
+}
+
+/// Also confines what is drawn next to the dirty tiles.
+void MeshPicture::Erase(const DirtyTiles& dirty, Color background) {
+    _stamp = _stamp % UINT8_MAX + 1;
+    if (_stamp == 1) glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    glStencilFunc(GL_ALWAYS, _stamp, UINT8_MAX);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    if (dirty.IsFull()) {
+        Gl::ClearColor(background.ToVec4());
+        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, _stamp);
+    } else {
+        _eraser.Use().Set("color", background.WithAlpha(1).ToVec4());
+        _eraser.Draw(dirty);
+    }
+
+    glDepthFunc(GL_LEQUAL);
+    glStencilFunc(GL_EQUAL, _stamp, UINT8_MAX);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+}  // namespace Engine
