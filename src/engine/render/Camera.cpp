@@ -93,11 +93,10 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    const Vec2 size = ViewSizeAt(_near);
-    const Vec2 low = -ViewportCenter() * size;
-    const Vec2 high = low + size;
-    return _isOrthographic ? glm::orthoLH_NO(low.x, high.x, low.y, high.y, _near, _far)
-                           : glm::frustumLH_NO(low.x, high.x, low.y, high.y, _near, _far);
+    const Vec2 half = ViewSizeAt(_near) * 0.5F;
+    const Mat4 centered = _isOrthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _near, _far)
+                                          : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _near, _far);
+    return glm::translate(Mat4{1}, Vec3{ViewportCenter() * 2.0F - 1.0F, 0}) * centered;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -139,7 +139,8 @@ Quad Particle::ToQuad(const ParticleSettings& settings, Vec3 viewRight, Vec3 vie
             .up = (viewUp * cosine - viewRight * sine) * half.y,
             .color = tint,
             .sprite = sprite,
-            .isAdditive = settings.additive, .sortingOrder = settings.sortingOrder};
+            .isAdditive = settings.additive,
+            .sortingOrder = settings.sortingOrder};
 }
 
 }  // namespace Engine

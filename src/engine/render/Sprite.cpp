@@ -26,7 +26,8 @@ Sprite::Sprite(std::string name, SpriteData picture, std::string encoded)
       _pivot(picture.pivot),
       _encoded(std::move(encoded)),
       _alpha(_encoded.empty() ? AlphaOf(picture) : std::vector<uint8_t>()),
-      _texture(std::move(picture)), _serial(NextSerial()) {}
+      _texture(std::move(picture)),
+      _serial(NextSerial()) {}
 
 float Sprite::AlphaAt(Vec2 point) const {
     if (!Rect{0, 0, 1, 1}.Contains(point)) return 0;

@@ -33,7 +33,8 @@ Quad SpriteRenderer::ToQuad() const {
             .up = world[1] * (size.y / 2),
             .color = material ? _color * material->color : _color,
             .sprite = _sprite.get(),
-            .isAdditive = _isAdditive, .sortingOrder = SortingOrder()};
+            .isAdditive = _isAdditive,
+            .sortingOrder = SortingOrder()};
 }
 
 }  // namespace Engine

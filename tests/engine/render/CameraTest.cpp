@@ -1,6 +1,5 @@
-#include "engine/render/Camera.h"
-
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -12,7 +11,9 @@ TEST_F(CameraTest, PointsAgreeWithTheMatricesAndWithRays) {
     for (const std::string lens : {R"({"fieldOfView": 25, "lensShift": [-0.02, 0.05]})", R"({"orthographic": true})"}) {
         SCOPED_TRACE(lens);
         const auto camera = Make(R"({"name": "Eye", "position": [1, 60, -35], "rotation": [60, 0, 0],
-                                     "components": [{"type": "Camera", "settings": )" + lens + "}]}")->Get<Camera>();
+                                     "components": [{"type": "Camera", "settings": )" +
+                                 lens + "}]}")
+                                ->Get<Camera>();
         const Vec3 point{2, 0, 3};
         const Vec3 screen = camera->WorldToScreenPoint(point);
         EXPECT_GT(screen.x, 270);

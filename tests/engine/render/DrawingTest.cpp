@@ -201,7 +201,7 @@ TEST_F(DrawingTest, AKeptPictureIsAlwaysWhatAFreshOneWouldBe) {
     const Ref<MeshRenderer> car = Put(body, {-3, 0, -6}, 1, RED);
     const Ref<MeshRenderer> parked = Put(body, {-0.8F, 0, 0}, 1, BLUE);
     const Ref<MeshRenderer> terrace = Put(Sheet(30), {0, 0.3F, 3}, 5, GREEN);
-    const Ref<MeshRenderer> glass = Put(Sheet(), {-2, 3, -3}, 2, BLUE.WithAlpha(0.5F));
+    const Ref<MeshRenderer> glass = Put(Sheet(), {-3, 5, 0}, 2, BLUE.WithAlpha(0.5F));
     const Ref<SpriteRenderer> sign = PutSprite({-3, 2, 0});
     const Ref<ParticleSystem> exhaust = car->Object().Add<ParticleSystem>();
     exhaust->Settings() = {.loop = true, .rate = 30, .space = ParticleSettings::Space::World, .speed = {6}};
@@ -216,14 +216,18 @@ TEST_F(DrawingTest, AKeptPictureIsAlwaysWhatAFreshOneWouldBe) {
     const std::function<void()> changes[] = {
         [&] { drive(300); },
         [&] { parked->SetPropertyBlock({.color = GREEN, .glossiness = 1}, 0); },
-        [&] { parked->Object().SetPosition({-12, 9, 0}); },
+        [&] {
+            parked->Object().SetPosition({-12, 9, 0});
+        },
         [&] { parked->Object().DestroyNow(); },
         [&] { glass->SetSortingOrder(-1); },
         [&] { sign->SetFlipY(true); },
         [&] { terrace->OwnMaterial().unlit = true; },
         [&] { terrace->SetCastsShadows(false); },
         [&] { exhaust->Clear(); },
-        [&] { light->Object().SetEulerAngles({30, -60, 0}); },
+        [&] {
+            light->Object().SetEulerAngles({30, -60, 0});
+        },
         [&] { drive(5); },
         [&] { camera->SetFieldOfView(25); },
     };

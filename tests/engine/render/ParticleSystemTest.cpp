@@ -1,5 +1,4 @@
 #include "engine/render/ParticleSystem.h"
-
 #include "engine/render/Roster.h"
 #include "support/EngineTest.h"
 
@@ -11,7 +10,8 @@ class ParticleSystemTest : public EngineTest {
 protected:
     static Ref<ParticleSystem> MakeSystem(const std::string& settings, Ref<SceneObject> parent = {}) {
         return Make(R"({"name": "Puff", "components": [{"type": "ParticleSystem", "settings": {)" + settings + "}}]}",
-                    parent)->Get<ParticleSystem>();
+                    parent)
+            ->Get<ParticleSystem>();
     }
 
     static Quad OldestQuad(Ref<ParticleSystem> system) {

@@ -20,7 +20,8 @@ std::vector<MeshBuffers::Cluster> FindClusters(const MeshData& data) {
             const Vec3 start = data.vertices[data.indices[first]].position;
             Bounds box{start, start};
             for (const uint32_t index : std::span(data.indices).subspan(first, count)) {
-                box = {glm::min(box.min, data.vertices[index].position), glm::max(box.max, data.vertices[index].position)};
+                box = {glm::min(box.min, data.vertices[index].position),
+                       glm::max(box.max, data.vertices[index].position)};
             }
             clusters.push_back({first, count, box});
         }
@@ -50,7 +51,8 @@ Mat4 MeshInstance::Matrix() const {
 }
 
 MeshBuffers::MeshBuffers(const MeshData& data)
-    : _indexType(data.vertices.size() <= UINT16_MAX ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT), _clusters(FindClusters(data)) {
+    : _indexType(data.vertices.size() <= UINT16_MAX ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT),
+      _clusters(FindClusters(data)) {
     _array.Bind();
     _vertices.Upload(data.vertices, GL_STATIC_DRAW);
     Gl::SetAttribute(POSITION, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));

@@ -16,8 +16,7 @@ class ChangeTracker {
 public:
     /// `state` is all that decides how the thing looks, as plain values without padding.
     template <class... State>
-        requires(std::is_trivially_copyable_v<State> && ...)
-    void Note(Rect area, const State&... state) {
+    requires(std::is_trivially_copyable_v<State>&&...) void Note(Rect area, const State&... state) {
         std::array<char, (sizeof(State) + ...)> bytes;  // NOLINT(cppcoreguidelines-pro-type-member-init)
         char* end = bytes.data();
         ((std::memcpy(end, &state, sizeof(State)), end += sizeof(State)), ...);

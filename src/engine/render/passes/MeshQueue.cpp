@@ -15,8 +15,8 @@ namespace {
 
 auto BatchKey(const MeshDraw& draw) {
     const Material& material = *draw.material;
-    return std::tuple(material.groundLayer, draw.isBlended, material.texture ? material.texture->Serial() : 0, material.unlit,
-                      material.receiveShadows, draw.mesh->Serial(), draw.submesh, draw.isMirrored);
+    return std::tuple(material.groundLayer, draw.isBlended, material.texture ? material.texture->Serial() : 0,
+                      material.unlit, material.receiveShadows, draw.mesh->Serial(), draw.submesh, draw.isMirrored);
 }
 
 bool IsDrawnBefore(const MeshDraw& left, const MeshDraw& right) {
@@ -74,7 +74,8 @@ void MeshQueue::Add(const MeshRenderer& renderer, const Mesh& mesh, const View& 
                          .submesh = submesh,
                          .material = &material,
                          .instance = {MeshInstance::RowsOf(world), color.ToVec4(), surface},
-                         .area = area, .isBlended = isBlended,
+                         .area = area,
+                         .isBlended = isBlended,
                          .isMirrored = volume < 0,
                          .sortingOrder = renderer.SortingOrder(),
                          .distance = view.SortDistance(world * Vec4{box.Center(), 1})});
