@@ -1,0 +1,93 @@
+#include "engine/device/Screen.h"
+#include "engine/device/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InterfaceTest.h"
+#include "engine/ui/Text.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr uint32_t BLACK = 0x000000;
+constexpr uint32_t RED = 0xFF0000;
+constexpr uint32_t WHITE = 0xFFFFFF;
+
+class CanvasDrawingTest : public InterfaceTest {
+protected:
+    CanvasDrawingTest() { Graphics::Start(); }
+    ~CanvasDrawingTest() override { Graphics::Shutdown(); }
+
+    void Draw() {
+        RunFrames(1);
+        Graphics::Draw();
+        picture = Graphics::ReadPixels();
+    }
+
+    /// As 0xRRGGBB, at an offset from the screen's centre.
+    uint32_t At(int x, int y) const {
+        const size_t pixel = (picture.height / 2 - 1 - y) * picture.width + picture.width / 2 + x;
+        const uint8_t* channels = &picture.pixels.at(pixel * SpriteData::CHANNELS);
+        return channels[0] << 16U | channels[1] << 8U | channels[2];
+    }
+
+    Window window{{.size = glm::ivec2{750, 1334}, .isOffscreen = true}};
+    SpriteData picture;
+};
+
+TEST_F(CanvasDrawingTest, GroupsFadeMasksClipAndFillsStopShort) {
+    Show(R"({"+RectMask": {}, "+CanvasGroup": {"alpha": 0.4}, "Wide": {"rect": {"size": 300}, "+Image": {}}})");
+    Show(R"({"rect": {"at": [0, 300]}, "+Image": {"color": "#F00", "fill": 0.3, "flipX": true}})");
+    Show(R"({"rect": {"at": [0, -300]}, "+Image": {"fill": 0.3, "fillFrom": "clockwise"}})");
+    Draw();
+    EXPECT_THAT((std::array{At(49, 0), At(50, 0)}), testing::ElementsAre(0x666666, BLACK));
+    EXPECT_THAT((std::array{At(20, 300), At(19, 300)}), testing::ElementsAre(RED, BLACK));
+    EXPECT_THAT((std::array{At(45, -255), At(45, -305), At(45, -330), At(-5, -260)}),
+                testing::ElementsAre(WHITE, WHITE, BLACK, BLACK));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 2);
+}
+
+TEST_F(CanvasDrawingTest, AHoleIsMeasuredInScreenPixelsAndCutsChildrenToo) {
+    Screen::SetSize(376, 668);
+    Show(R"({"rect": {"anchor": "stretch"}, "+Image": {"color": "#F00"}})");
+    const auto curtain =
+        Show(R"({"rect": {"anchor": "stretch"}, "+Image": {}, "+HoleMask": {}, "Unmask": {}, "Logo": {"+Image": {}}})");
+    curtain->Child("Unmask")->SetLocalScale({2, 2, 0});
+    Draw();
+    EXPECT_THAT((std::array{At(0, 0), At(100, 0), At(103, 0)}), testing::ElementsAre(RED, RED, WHITE));
+
+    curtain->Child("Unmask")->SetLocalScale(0);
+    Draw();
+    EXPECT_EQ(At(0, 0), WHITE);
+    EXPECT_EQ(Graphics::Stats().triangles, 4) << "what the closed curtain hides is not drawn";
+}
+
+TEST_F(CanvasDrawingTest, ParticlesAreDrawnInHierarchyOrderUnlessLifted) {
+    const std::string particles = R"("+ParticleSystem": {"rate": 600, "size": 40, "speed": 0, "color": "#F00"})";
+    Show("{" + particles + "}");
+    Show(R"({"rect": {"at": [100, 0]}, "+CanvasParticles": {"sortingOrder": 4}, )" + particles + "}");
+    Show(R"({"rect": {"at": [100, 0], "size": 200}, "+Image": {}})");
+    RunFrames(5);
+    Draw();
+    EXPECT_THAT((std::array{At(-5, 0), At(5, 0), At(100, 0)}), testing::ElementsAre(RED, WHITE, RED));
+}
+
+TEST_F(CanvasDrawingTest, TextLooksTheSameAfterTheGlyphSheetHasRunOver) {
+    Show(R"({"rect": {"size": 400}, "+Text": {"text": "Parking 駐車", "outline": 3}})");
+    Draw();
+    const SpriteData before = picture;
+    ASSERT_GT(Graphics::Stats().triangles, 0);
+
+    for (int size = 200; size < 240; ++size) {
+        Show(R"({"+Text": {"text": "WM@", "color": "#000", "wrap": false, "minSize": 999, "size": )" +
+             std::to_string(size) + "}}")
+            ->SetLocalPosition({0, 500, 0});
+    }
+    Draw();
+    EXPECT_TRUE(picture == before);
+    Draw();
+    EXPECT_TRUE(picture == before);
+}
+
+}  // namespace
