@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-constexpr Vec3 DEFAULT_SUN_ANGLES{52, 55, 0};
+constexpr Vec3 DEFAULT_SUN_ANGLES{56, 108, 0};
 
 }  // namespace
 

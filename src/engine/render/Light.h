@@ -7,13 +7,13 @@ namespace Engine {
 
 /// The sun and the sky. The defaults are a sunny day, in which level ground shows about its own colour.
 struct Lighting {
-    Color color = Color::FromRgba(0xFFF1D6FF);
-    float intensity = 0.72F;
+    Color color = Color::FromRgba(0xFFF0D0FF);
+    float intensity = 0.68F;
     /// How much of the sun a shadow takes away; at 0 no shadows are worked out.
     float shadowStrength = 1;
     /// The light on what faces up, and on what faces down, sun or no sun.
-    Color sky = Color::FromRgba(0xA9B6D2FF);
-    Color ground = Color::FromRgba(0x9A9088FF);
+    Color sky = Color::FromRgba(0xB2BCD4FF);
+    Color ground = Color::FromRgba(0xCCBEAAFF);
 };
 
 /// Lights the scene, with the sun shining along its object's +z. Of several, the last one enabled counts.
