@@ -42,8 +42,8 @@ private:
 
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     AssistantStructure _structure = AssistantStructure::LeftAndRight;
-    /// What is moving the mask now.
-    Engine::RunningSequence _maskMotion;
+    /// Counts the orders to open or close. Only the latest moves the mask, or the two could cancel out forever.
+    int _maskOrder = 0;
 
     Engine::Ref<Engine::SceneObject> _lrStructure;
     Engine::Ref<Engine::SceneObject> _lrAvatar;

@@ -23,6 +23,8 @@ public:
     static int ShowingCount() { return s_showingCount; }
     /// Closes a popup with its exit animations. One that lists none stays open.
     static void DestroyPanel(Engine::Ref<Engine::SceneObject> popUps);
+    /// Makes the button at a path below a popup close it.
+    static void CloseOnClick(Engine::SceneObject& popup, std::string_view buttonPath);
     static Engine::Sequence ScheduleTask(float delay, std::function<void()> task);
 
     void SetNotchPos();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the framework's components known to templates.
+void RegisterFrameworkComponents();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes the shell's components known to templates.
+void RegisterShellComponents();
