@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/bases/DomainReloadManager.h"
 #include "framework/extensions/IndestructibleRoot.h"
+#include "framework/play/PlayExecutorGlobalUpdater.h"
 #include "shell/IGameManager.h"
 #include "shell/Upcalls.h"
 #include "shell/assets/AssetUtils.h"
@@ -29,6 +30,7 @@ void InitialiseStatics() {
     Velum::Scripts::DomainReloadManager::S_RefreshMono();
     Kestrane::Script::Utils::ExtentionHelper::S_InitDontDestroyOnLoad();
     Upcalls::Get().initialiseSubsystems();
+    PlayExecutorGlobalUpdater::S_Init();
 }
 
 IGameManager& AsManager(Ref<Component> component) {
