@@ -1,9 +1,18 @@
 #include "app/Components.h"
 
-void RegisterGameComponents() {
-    // PENDING(shell): framework and shell
+#include "engine/scene/ComponentTypes.h"
+#include "framework/FrameworkComponents.h"
+#include "game/store/PuzzleStore.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "shell/ShellComponents.h"
 
-    // PENDING(levels): the level store
+void RegisterGameComponents() {
+    RegisterFrameworkComponents();
+    RegisterShellComponents();
+
+    Engine::ComponentTypes::Register<PuzzleStore>("PuzzleStore");
 
     // PENDING(play): the puzzle
 
@@ -11,7 +20,10 @@ void RegisterGameComponents() {
 
     // PENDING(city): the city
 
-    // PENDING(ads): vendors, the ad bridge, ads, analytics and consent
+    // PENDING(ads): vendors, the ad bridge, ads, analytics and consent, in place of these three
+    Engine::ComponentTypes::Register<AnalyticsManager>("AnalyticsManager");
+    Engine::ComponentTypes::Register<FirebaseManager>("FirebaseManager");
+    Engine::ComponentTypes::Register<AdManager>("AdManager");
 
     // PENDING(online): the server client and feedback
 }

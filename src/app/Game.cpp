@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/Components.h"
+#include "app/ManagerRoster.h"
 #include "app/Settings.h"
 #include "engine/assets/Archive.h"
 #include "engine/net/Http.h"
@@ -40,4 +41,5 @@ Game::~Game() {
 
 void Game::Apply(const Settings& settings) {
     Engine::Http::SetExtraCaFile(settings.Text("ca_file"));
+    InstallManagerRoster(settings);
 }

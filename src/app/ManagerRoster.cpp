@@ -3,6 +3,9 @@
 #include "app/Settings.h"
 #include "game/level/format/LevelFormat.h"
 #include "game/store/PuzzleStore.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirebaseManager.h"
 #include "shell/Managers.h"
 #include "shell/Upcalls.h"
 #include "shell/audio/AudioManager.h"
@@ -20,15 +23,17 @@ void InitialiseSubsystems() {
 void EnlistCommonManagers(Managers& managers) {
     // PENDING(online): NetworkManager, AccountManager
 
-    // PENDING(analytics): AnalyticsManager
+    managers.Enlist<AnalyticsManager>();
 
     // PENDING(online): UpdateManager
 
-    // PENDING(analytics): FirebaseManager
-
+    managers.Enlist<FirebaseManager>();
     managers.Enlist<UserDataManager>();
     managers.Enlist<LocalizationManager>();
     managers.Enlist<VibrationManager>();
+
+    // PENDING(analytics): delete this once the launch tracking records the install version
+    if (!Managers::UserData()->InstallVersion()) Managers::UserData()->SetInstallVersion("1.2.0");
 }
 
 void EnlistProjectManagers(Managers& managers, [[maybe_unused]] const Settings& settings) {
@@ -36,24 +41,32 @@ void EnlistProjectManagers(Managers& managers, [[maybe_unused]] const Settings& 
 
     managers.Enlist<PuzzleStore>();
     managers.Enlist<AudioManager>();
-
-    // PENDING(ads): AdManager
+    managers.Enlist<AdManager>();
 
     // PENDING(skins): SkinManager
 
     // PENDING(city): BuildManager
 }
 
-void ConnectSubsystems([[maybe_unused]] Upcalls& upcalls) {
+void ConnectSubsystems(Upcalls& upcalls) {
     // PENDING(play): puzzleCanvas
 
     // PENDING(skins): releasePuzzleScene
 
     // PENDING(city): cityCanvas, cityProgress, citySounds
 
-    // PENDING(analytics): logEvent
+    upcalls.logEvent = [](std::string_view name, const AnalyticsParameters& parameters) {
+        Managers::Analytics()->LogEvent(name, parameters);
+    };
+    upcalls.showPendingConsentDialog = [](Upcalls::Object canvas) {
+        return Managers::Ads()->ShowPendingGdprDialog(canvas);
+    };
+    upcalls.watchInterstitials = [](Engine::Owner owner, Upcalls::Action onShown, Upcalls::Action onClosed) {
+        Managers::Ads()->OnEventHandler_InterstitialShownCallBack.Connect(owner, std::move(onShown));
+        Managers::Ads()->OnEventHandler_InterstitialClosedCallBack.Connect(owner, std::move(onClosed));
+    };
 
-    // PENDING(ads): lifetimeAdValue, showPendingConsentDialog, watchInterstitials
+    // PENDING(ads): lifetimeAdValue
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void RegisterFrameworkComponents() {
     Register<TextCountdown>("TextCountdown");
 
     Register<PlayExecutorGlobalUpdater>("PlayExecutorGlobalUpdater");
-    Register<MonoPlayExecutor>("MonoPlayExecutor").Method("SetPlayCompleteOnce", &MonoPlayExecutor::SetPlayCompleteOnce);
+    Register<MonoPlayExecutor>("MonoPlayExecutor")
+        .Method("SetPlayCompleteOnce", &MonoPlayExecutor::SetPlayCompleteOnce);
     Register<FadeTweenAnimation>("FadeTweenAnimation")
         .Method("StartTween", &FadeTweenAnimation::StartTween)
         .Method("ResetToOrgValue", &FadeTweenAnimation::ResetToOrgValue);

@@ -108,7 +108,8 @@ void PlayExecutor::MeasureProcess() {
     if (_run.playedCount == 0) {
         _processOnePlayProgressPercent = elapsed / DurationFirstPlay();
     } else {
-        const float inCycle = elapsed - DurationFirstPlay() - DurationOtherPlay() * static_cast<float>(_run.playedCount - 1);
+        const float inCycle =
+            elapsed - DurationFirstPlay() - DurationOtherPlay() * static_cast<float>(_run.playedCount - 1);
         _processOnePlayProgressPercent = inCycle / DurationOtherPlay();
     }
     _processProgressPercent = IsLoopForever() ? Tag_LoopForever_ProgressPercent : elapsed / GetDurationProgress();

@@ -16,7 +16,8 @@ constexpr float VISIBLE_SECONDS = 1;
 }  // namespace
 
 void Toast::Show(std::string_view key, Ref<SceneObject> parent) {
-    if (const auto toast = Utils::InstantiateFromCommonAb("Toast", parent)) toast->Require<Toast>()->SetContentWith(key);
+    if (const auto toast = Utils::InstantiateFromCommonAb("Toast", parent))
+        toast->Require<Toast>()->SetContentWith(key);
 }
 
 void Toast::SetContentWith(std::string_view key) {
