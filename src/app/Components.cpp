@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkComponents.h"
+#include "game/PuzzleComponents.h"
 #include "game/store/PuzzleStore.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -14,7 +15,7 @@ void RegisterGameComponents() {
 
     Engine::ComponentTypes::Register<PuzzleStore>("PuzzleStore");
 
-    // PENDING(play): the puzzle
+    RegisterPuzzleComponents();
 
     // PENDING(skins): skins
 

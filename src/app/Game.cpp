@@ -10,6 +10,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
+#include "game/board/GameCanvas.h"
 
 namespace {
 
@@ -41,5 +42,6 @@ Game::~Game() {
 
 void Game::Apply(const Settings& settings) {
     Engine::Http::SetExtraCaFile(settings.Text("ca_file"));
+    GameCanvas::SetShowsDebugTools(settings.Flag("debug_tools"));
     InstallManagerRoster(settings);
 }

@@ -1,6 +1,7 @@
 #include "app/ManagerRoster.h"
 
 #include "app/Settings.h"
+#include "game/board/GameController.h"
 #include "game/level/format/LevelFormat.h"
 #include "game/store/PuzzleStore.h"
 #include "services/ads/AdManager.h"
@@ -49,7 +50,10 @@ void EnlistProjectManagers(Managers& managers, [[maybe_unused]] const Settings& 
 }
 
 void ConnectSubsystems(Upcalls& upcalls) {
-    // PENDING(play): puzzleCanvas
+    upcalls.puzzleCanvas = [] {
+        const auto controller = GameController::Current();
+        return controller ? controller->GameCanvas() : nullptr;
+    };
 
     // PENDING(skins): releasePuzzleScene
 

@@ -56,7 +56,8 @@ Orientation ReadDirection(const std::string& word) {
 }  // namespace
 
 void Ready(Arguments& arguments, Answer& /*answer*/) {
-    RunUntil(TakesSwipes, arguments.IsEmpty() ? USUAL_PATIENCE_SECONDS : arguments.Number(), "a level that takes swipes");
+    RunUntil(TakesSwipes, arguments.IsEmpty() ? USUAL_PATIENCE_SECONDS : arguments.Number(),
+             "a level that takes swipes");
 }
 
 void Swipe(Arguments& arguments, Answer& /*answer*/) {

@@ -86,7 +86,8 @@ void Board::RefreshWalls(const WallData& walls, const Engine::Template* pieceTem
     const auto buildSide = [&](Orientation side, const std::vector<WallSegment>& segments) {
         for (const WallSegment& segment : segments) {
             for (int pos = segment.Start; pos < segment.End; ++pos) {
-                const Object piece = pieceTemplate != nullptr ? pieceTemplate->Instantiate() : TemplateCache::InstantiateWall();
+                const Object piece =
+                    pieceTemplate != nullptr ? pieceTemplate->Instantiate() : TemplateCache::InstantiateWall();
                 piece->SetParent(_wallRootTf);
                 piece->Add<WallController>()->Init(pos, side);
             }

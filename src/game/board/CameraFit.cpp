@@ -30,7 +30,8 @@ constexpr float EXTRA_DEPTH = 50;
 Engine::Rect FitCamera(Engine::Camera& camera, const Puzzle& puzzle) {
     const float aspect = camera.Aspect();
     const Engine::Vec2 classicMargin = aspect < TABLET_ASPECT ? PHONE_MARGIN : TABLET_MARGIN;
-    const Engine::Vec2 needed = Engine::Vec2{puzzle.Width, puzzle.Height} + (puzzle.Index.IsBoss ? BOSS_MARGIN : classicMargin);
+    const Engine::Vec2 needed =
+        Engine::Vec2{puzzle.Width, puzzle.Height} + (puzzle.Index.IsBoss ? BOSS_MARGIN : classicMargin);
     const float size = std::max(needed.x / aspect, needed.y);
 
     float fieldOfView = glm::degrees(2 * std::atan(size / 2 / glm::length(camera.Object().Position())));

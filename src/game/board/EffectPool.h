@@ -28,7 +28,8 @@ private:
     Player& FindIdle() {
         const auto idle = std::ranges::find_if(_players, [](const auto& player) { return !player->IsPlaying(); });
         if (idle != _players.end()) return **idle;
-        return *_players.emplace_back(Utils::InstantiateFromCommonAb(_templateName, _layer)->template Require<Player>());
+        return *_players.emplace_back(
+            Utils::InstantiateFromCommonAb(_templateName, _layer)->template Require<Player>());
     }
 
     std::string _templateName;

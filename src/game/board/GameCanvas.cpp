@@ -102,7 +102,8 @@ void GameCanvas::RefreshCameraInfo() const {
 }
 
 void GameCanvas::RefreshSwitchText() const {
-    _switchCameraSettingTxt->SetText(fmt::format("{} camera setting", _cameraSettingPanel->IsActiveSelf() ? "Hide" : "Show"));
+    _switchCameraSettingTxt->SetText(
+        fmt::format("{} camera setting", _cameraSettingPanel->IsActiveSelf() ? "Hide" : "Show"));
 }
 
 GameCanvas::SceneObject GameCanvas::DebugValidation(std::string_view path, bool isActive) const {

@@ -17,6 +17,7 @@
 #include "game/level/Metrics.h"
 #include "game/scenery/ExitGateController.h"
 #include "game/tutorial/TutorialController.h"
+#include "services/ads/AdManager.h"
 #include "shell/Managers.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/player/UserDataManager.h"
@@ -68,7 +69,8 @@ void GameController::OnStart() {
 
 void GameController::EnterLevel() {
     InitGame();
-    // PENDING(ads): ShowBanner(), then ShowInterstitial(AdUnit::GameEnter)
+    Managers::Ads()->ShowBanner();
+    Managers::Ads()->ShowInterstitial(AdUnit::GameEnter);
 }
 
 void GameController::InitGame() {
@@ -194,7 +196,8 @@ bool GameController::NeedStopBeforeExitPark(const CarController& waitingCar) con
 }
 
 bool GameController::IsClaimedByAnother(const Engine::Rect& cells, const CarController& claimant) const {
-    return static_cast<bool>(FindCar(_cars, [&](const CarController& car) { return &car != &claimant && car.Claims(cells); }));
+    return static_cast<bool>(
+        FindCar(_cars, [&](const CarController& car) { return &car != &claimant && car.Claims(cells); }));
 }
 
 Ref<CarController> GameController::FindCarAtRect(const Engine::Rect& rect) const {

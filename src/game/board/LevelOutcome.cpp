@@ -5,6 +5,9 @@
 #include "game/board/LevelEvents.h"
 #include "game/board/RateInterval.h"
 #include "game/cars/CarController.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/FirebaseManager.h"
+#include "services/analytics/RemoteConfigKeys.h"
 #include "shell/Managers.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/player/UserDataManager.h"
@@ -35,9 +38,9 @@ Engine::Sequence GameController::Win() {
     _isWon = true;
     LevelEvents::Log("Game_finish", Data.get());
     LevelEvents::LogStageClear(Managers::UserData()->CurrentPuzzleIndex());
-    // PENDING(ads): unless ShouldShowRateUs(), ShowInterstitial(AdUnit::GameFinish)
+    if (!ShouldShowRateUs()) Managers::Ads()->ShowInterstitial(AdUnit::GameFinish);
     CountWin();
-    // PENDING(ads): SetGameLevel(CurrentPuzzleIndex())
+    Managers::Ads()->SetGameLevel(Managers::UserData()->CurrentPuzzleIndex());
     GameData::ClearCurrent();
 
     Managers::Audio()->PlayOneShot(AudioEffects::Win);
@@ -118,8 +121,8 @@ void GameController::OnBuildClick() {
 
 bool GameController::ShouldShowRateUs() const {
     if (!Managers::UserData()->RateUsEnabled() || Data->IsBoss()) return false;
-    const std::string levels;  // PENDING(analytics): Managers::Firebase()->GetStringRemoteConfig("rate_interval")
-    return RateInterval::Contains(levels, Data->Index().Index + 1);
+    const auto levels = Managers::Firebase()->GetStringRemoteConfig(RemoteConfigKeys::RATE_SHOW);
+    return levels && RateInterval::Contains(*levels, Data->Index().Index + 1);
 }
 
 Engine::Ref<Engine::SceneObject> GameController::ShowRateUsIfNeed() {

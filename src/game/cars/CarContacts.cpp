@@ -90,9 +90,10 @@ void CarController::BackOff() {
     if (!_claim) _claim = CarRoute::GetClosestParkGridPosition(*_metrics, GetBoundingBox(), Heading());
     const Engine::Vec2 target = _claim->Center();
     _isBackingOff = true;
-    _backOff = Engine::MoveTo(Object(), {target.x, 0, target.y}, BACK_OFF_DURATION).OnComplete([car = Engine::Ref(Object())] {
-        Engine::Log::Info("{} after position {}", car->Name(), ToText(car->Position()));
-    });
+    _backOff =
+        Engine::MoveTo(Object(), {target.x, 0, target.y}, BACK_OFF_DURATION).OnComplete([car = Engine::Ref(Object())] {
+            Engine::Log::Info("{} after position {}", car->Name(), ToText(car->Position()));
+        });
 }
 
 void CarController::PlayCrashSmoke() {

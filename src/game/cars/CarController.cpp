@@ -153,11 +153,11 @@ Vec3 CarController::GetPositionOfDriver() const {
     const Rect box = GetBoundingBox();
     const float front = CarTypeExtension::GetFrontOffset(_carData.Type);
     switch (_orietation) {
-        case Orientation::North: return {box.XMin() + DRIVER_SIDE_OFFSET, DRIVER_HEIGHT, box.YMax() - front};
-        case Orientation::South: return {box.XMax() - DRIVER_SIDE_OFFSET, DRIVER_HEIGHT, box.YMin() + front};
-        case Orientation::East: return {box.XMax() - front, DRIVER_HEIGHT, box.YMax() - DRIVER_SIDE_OFFSET};
-        case Orientation::West: return {box.XMin() + front, DRIVER_HEIGHT, box.YMin() + DRIVER_SIDE_OFFSET};
-        default: return Vec3{0};
+    case Orientation::North: return {box.XMin() + DRIVER_SIDE_OFFSET, DRIVER_HEIGHT, box.YMax() - front};
+    case Orientation::South: return {box.XMax() - DRIVER_SIDE_OFFSET, DRIVER_HEIGHT, box.YMin() + front};
+    case Orientation::East: return {box.XMax() - front, DRIVER_HEIGHT, box.YMax() - DRIVER_SIDE_OFFSET};
+    case Orientation::West: return {box.XMin() + front, DRIVER_HEIGHT, box.YMin() + DRIVER_SIDE_OFFSET};
+    default: return Vec3{0};
     }
 }
 

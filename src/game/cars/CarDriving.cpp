@@ -31,19 +31,19 @@ bool IsInView(Vec3 position) {
 
 void CarController::OnPhysicsStep() {
     switch (_state) {
-        case CarState::Stopped:
-            // Not when the tween ends but here, so that what it hit has been let go of before it can start again.
-            _isBackingOff = _isBackingOff && _backOff.IsActive();
-            break;
-        case CarState::Moving: Drive(); break;
-        case CarState::Turnning: Turn(); break;
-        case CarState::Waiting:
-            if (_gameController->NeedStopBeforeExitPark(*this)) break;
-            SetState(CarState::Moving);
-            JoinRoad();
-            break;
-        case CarState::PASSING_EXIT: PassExit(); break;
-        case CarState::PASSED_EXIT: DriveOutOfSight(); break;
+    case CarState::Stopped:
+        // Not when the tween ends but here, so that what it hit has been let go of before it can start again.
+        _isBackingOff = _isBackingOff && _backOff.IsActive();
+        break;
+    case CarState::Moving: Drive(); break;
+    case CarState::Turnning: Turn(); break;
+    case CarState::Waiting:
+        if (_gameController->NeedStopBeforeExitPark(*this)) break;
+        SetState(CarState::Moving);
+        JoinRoad();
+        break;
+    case CarState::PASSING_EXIT: PassExit(); break;
+    case CarState::PASSED_EXIT: DriveOutOfSight(); break;
     }
 }
 

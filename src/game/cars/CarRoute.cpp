@@ -26,11 +26,11 @@ float CellBehind(float edge, float direction, float lastCell) {
 
 Vec3 EdgeAhead(const Rect& rect, Vec3 position, Orientation heading, float inset) {
     switch (heading) {
-        case Orientation::North: return {position.x, position.y, rect.YMax() - inset};
-        case Orientation::South: return {position.x, position.y, rect.YMin() + inset};
-        case Orientation::East: return {rect.XMax() - inset, position.y, position.z};
-        case Orientation::West: return {rect.XMin() + inset, position.y, position.z};
-        default: return position;
+    case Orientation::North: return {position.x, position.y, rect.YMax() - inset};
+    case Orientation::South: return {position.x, position.y, rect.YMin() + inset};
+    case Orientation::East: return {rect.XMax() - inset, position.y, position.z};
+    case Orientation::West: return {rect.XMin() + inset, position.y, position.z};
+    default: return position;
     }
 }
 
@@ -60,11 +60,11 @@ Vec3 JoiningPoint(const Metrics& metrics, Vec3 position, Orientation heading) {
 bool IsAtTurn(const Metrics& metrics, Vec3 position, Orientation heading, float offset) {
     const Vec3 start = EdgeAhead(metrics.RoadCenterRect(), position, heading, offset);
     switch (heading) {
-        case Orientation::North: return position.x > metrics.GetWestBorderPos() && position.z >= start.z;
-        case Orientation::South: return position.z <= start.z;
-        case Orientation::East: return position.x >= start.x;
-        case Orientation::West: return position.x <= start.x;
-        default: return false;
+    case Orientation::North: return position.x > metrics.GetWestBorderPos() && position.z >= start.z;
+    case Orientation::South: return position.z <= start.z;
+    case Orientation::East: return position.x >= start.x;
+    case Orientation::West: return position.x <= start.x;
+    default: return false;
     }
 }
 

@@ -22,12 +22,14 @@ constexpr float HEIGHT = 0.1F;
 }  // namespace
 
 const std::shared_ptr<Engine::Template>& ExitGateController::DefaultLeftParticle() {
-    static const auto s_defaultLeft = Utils::LoadBundleAs<Engine::Template>(Utils::COMMONAB_NAME, "particle_fireworks_left");
+    static const auto s_defaultLeft =
+        Utils::LoadBundleAs<Engine::Template>(Utils::COMMONAB_NAME, "particle_fireworks_left");
     return s_defaultLeft;
 }
 
 const std::shared_ptr<Engine::Template>& ExitGateController::DefaultRightParticle() {
-    static const auto s_defaultRight = Utils::LoadBundleAs<Engine::Template>(Utils::COMMONAB_NAME, "particle_fireworks_right");
+    static const auto s_defaultRight =
+        Utils::LoadBundleAs<Engine::Template>(Utils::COMMONAB_NAME, "particle_fireworks_right");
     return s_defaultRight;
 }
 

@@ -49,13 +49,16 @@ void Road::Build(const Metrics& metrics) {
     const float far = FarEnd(metrics);
 
     GroundMesh mesh(metrics.LeftBottom());
-    int strip = mesh.AddQuad({{{west, far}, {west - lane, far}, {west, south}, {west - lane, south}}}, {0, 2, 1, 2, 3, 1});
+    int strip =
+        mesh.AddQuad({{{west, far}, {west - lane, far}, {west, south}, {west - lane, south}}}, {0, 2, 1, 2, 3, 1});
     AddCorner(mesh, strip + 2, {west, south}, -EAST, -NORTH, {1, 1});
 
-    strip = mesh.AddQuad({{{west, south}, {west, south - lane}, {east, south}, {east, south - lane}}}, {1, 0, 3, 0, 2, 3});
+    strip =
+        mesh.AddQuad({{{west, south}, {west, south - lane}, {east, south}, {east, south - lane}}}, {1, 0, 3, 0, 2, 3});
     AddCorner(mesh, strip + 2, {east, south}, -NORTH, EAST, {1, 1});
 
-    strip = mesh.AddQuad({{{east, south}, {east + lane, south}, {east, north}, {east + lane, north}}}, {0, 2, 1, 2, 3, 1});
+    strip =
+        mesh.AddQuad({{{east, south}, {east + lane, south}, {east, north}, {east + lane, north}}}, {0, 2, 1, 2, 3, 1});
     AddCorner(mesh, strip + 2, {east, north}, EAST, NORTH, {1, 1});
 
     mesh.AddQuad({{{bend, north + lane}, {bend, north}, {east, north + lane}, {east, north}}}, {1, 0, 3, 0, 2, 3});

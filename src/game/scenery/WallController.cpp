@@ -19,11 +19,11 @@ void WallController::Init(int pos, ::Orientation orientation) {
 
     const Metrics& metrics = *GameController::Current()->GetMetrics();
     switch (orientation) {
-        case ::Orientation::North: piece.SetLocalPosition(metrics.GetNorthWallPosition(pos)); break;
-        case ::Orientation::South: piece.SetLocalPosition(metrics.GetSouthWallPosition(pos)); break;
-        case ::Orientation::East: piece.SetLocalPosition(metrics.GetEastWallPosition(pos)); break;
-        case ::Orientation::West: piece.SetLocalPosition(metrics.GetWestWallPosition(pos)); break;
-        default: break;
+    case ::Orientation::North: piece.SetLocalPosition(metrics.GetNorthWallPosition(pos)); break;
+    case ::Orientation::South: piece.SetLocalPosition(metrics.GetSouthWallPosition(pos)); break;
+    case ::Orientation::East: piece.SetLocalPosition(metrics.GetEastWallPosition(pos)); break;
+    case ::Orientation::West: piece.SetLocalPosition(metrics.GetWestWallPosition(pos)); break;
+    default: break;
     }
 }
 

@@ -115,7 +115,8 @@ void TutorialController::OnUpdate() {
 
 void TutorialController::FinishCurrentCar() {
     if (_showAssistane && !std::exchange(_isDriveFirstCar, true)) {
-        _assistant->PlayPopOutDialogAnim([assistant = _assistant] { assistant->PlayPopInDialogAnim("Tutorial-Assistant3"); });
+        _assistant->PlayPopOutDialogAnim(
+            [assistant = _assistant] { assistant->PlayPopInDialogAnim("Tutorial-Assistant3"); });
     }
     HideHand();
 
