@@ -175,7 +175,11 @@ void Image::PaintBar(Painter& painter, const Patch& whole) const {
         PaintPatch(painter, {area, RectMath::Portion(whole.uv, filled)});
         return;
     }
-    PaintSliced(painter, area);
+    // A stub that is shorter than it is thick gets thinner too, and so stays inside the round end of its track.
+    const bool isLevel = _fillFrom == FillFrom::Left || _fillFrom == FillFrom::Right;
+    Vec2 size = area.Size();
+    size[isLevel ? 1 : 0] = std::min(size.x, size.y);
+    PaintSliced(painter, Rect::FromCenter(area.Center(), size));
 }
 
 void Image::PaintPie(Painter& painter, const Patch& whole) const {

@@ -1,13 +1,12 @@
 #include "engine/ui/text/Font.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include "engine/assets/Archive.h"
@@ -19,8 +18,12 @@ namespace {
 /// FreeType's lengths are 64ths of a pixel, and its factors 65536ths.
 constexpr float SUBPIXELS = 64;
 constexpr float FIXED_ONE = 65536;
-/// The Korean face is a weight lighter than the other two.
-constexpr float KOREAN_BOLDENING = 0.022F;
+constexpr int FULL_COVERAGE = 255;
+
+// These bring the three faces to one weight.
+constexpr float LATIN_BOLDENING = 0.016F;
+constexpr float JAPANESE_BOLDENING = -0.008F;
+constexpr float KOREAN_BOLDENING = 0.028F;
 
 template <auto Release>
 struct Releaser {
@@ -28,16 +31,15 @@ struct Releaser {
 };
 template <class T, auto Release>
 using Owning = std::unique_ptr<T, Releaser<Release>>;
-using OwnedGlyph = Owning<FT_GlyphRec, FT_Done_Glyph>;
 
-Font Open(std::string_view entry, float boldening = 0) {
+Font Open(std::string_view entry, float boldening) {
     std::optional<std::string> bytes = Archive::Resources().ReadBytes(entry);
     if (!bytes) throw std::runtime_error("the font " + std::string(entry) + " is missing");
     return {std::move(*bytes), boldening};
 }
 
 const Font& Japanese() {
-    static const Font FONT = Open("Fonts/Japanese");
+    static const Font FONT = Open("Fonts/Japanese", JAPANESE_BOLDENING);
     return FONT;
 }
 
@@ -50,25 +52,35 @@ FT_Pos ToSubpixels(float pixels) {
     return std::lround(pixels * SUBPIXELS);
 }
 
-FT_Outline& OutlineOf(const OwnedGlyph& glyph) {
-    return reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
+/// Widens the ink by stamping a soft-edged disc on each pixel of its rim. Unlike a stroked contour, this never leaves
+/// pinholes in small counters. The raster must have a margin of more than the radius.
+void Grow(Font::Raster& raster, float radius) {
+    const std::vector<uint8_t> ink = raster.pixels;
+    const int reach = static_cast<int>(std::ceil(radius));
+    const int width = raster.size.x;
+    std::vector<std::pair<int, int>> disc;  // Steps through the raster, and what each adds to the coverage.
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const float depth = radius - glm::length(Vec2{x, y});
+            if (depth > -1) disc.emplace_back(y * width + x, static_cast<int>(depth * FULL_COVERAGE));
+        }
+    }
+    for (int pixel = 0; pixel < std::ssize(ink); ++pixel) {
+        if (ink[pixel] == 0) continue;
+        if (std::min({ink[pixel - 1], ink[pixel + 1], ink[pixel - width], ink[pixel + width]}) == FULL_COVERAGE) continue;
+        for (const auto& [step, gain] : disc) {
+            uint8_t& grown = raster.pixels[pixel + step];
+            grown = std::clamp<int>(ink[pixel] + gain, grown, FULL_COVERAGE);
+        }
+    }
 }
 
-void Grow(FT_Library library, OwnedGlyph& glyph, float pixels) {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library, &stroker) != 0) return;
-    FT_Stroker_Set(stroker, ToSubpixels(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph grown = glyph.get();
-    if (FT_Glyph_StrokeBorder(&grown, stroker, 0, 0) == 0) glyph.reset(grown);
-    FT_Stroker_Done(stroker);
-}
-
-Font::Raster Fill(FT_Library library, FT_Outline& outline) {
+Font::Raster Fill(FT_Library library, FT_Outline& outline, int margin) {
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
     Font::Raster raster;
-    raster.corner = glm::ivec2{glm::floor(Vec2{box.xMin, box.yMin} / SUBPIXELS)} - 1;
-    raster.size = glm::ivec2{glm::ceil(Vec2{box.xMax, box.yMax} / SUBPIXELS)} + 1 - raster.corner;
+    raster.corner = glm::ivec2{glm::floor(Vec2{box.xMin, box.yMin} / SUBPIXELS)} - margin;
+    raster.size = glm::ivec2{glm::ceil(Vec2{box.xMax, box.yMax} / SUBPIXELS)} + margin - raster.corner;
     raster.pixels.resize(static_cast<size_t>(raster.size.x) * raster.size.y);
 
     const Vec2 shift = -raster.corner;
@@ -91,7 +103,7 @@ struct Font::Faces {
 };
 
 const Font& Font::Primary() {
-    static const Font FONT = Open("Fonts/Latin");
+    static const Font FONT = Open("Fonts/Latin", LATIN_BOLDENING);
     return FONT;
 }
 
@@ -149,19 +161,18 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::string_view text, size_t begin, 
 
 Font::Raster Font::Rasterize(uint32_t glyph, const RasterSettings& settings) const {
     FT_Face face = _faces->face;
-    FT_Glyph copy = nullptr;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->outline.n_points == 0) return {};
-    if (FT_Get_Glyph(face->glyph, &copy) != 0) return {};
-    OwnedGlyph shape(copy);
+    FT_Outline& shape = face->glyph->outline;
 
     const FT_Fixed scale = std::lround(settings.size * SUBPIXELS * FIXED_ONE / static_cast<float>(face->units_per_EM));
     const FT_Matrix toPixels{scale, 0, 0, scale};
     const FT_Pos boldening = ToSubpixels(_boldening * settings.size);
-    FT_Outline_Transform(&OutlineOf(shape), &toPixels);
-    FT_Outline_Embolden(&OutlineOf(shape), boldening);
-    FT_Outline_Translate(&OutlineOf(shape), ToSubpixels(settings.shiftX) - boldening / 2, -boldening / 2);
-    if (settings.outline > 0) Grow(_faces->library.get(), shape, settings.outline);
-    return Fill(_faces->library.get(), OutlineOf(shape));
+    FT_Outline_Transform(&shape, &toPixels);
+    FT_Outline_Embolden(&shape, boldening);
+    FT_Outline_Translate(&shape, ToSubpixels(settings.shiftX) - boldening / 2, -boldening / 2);
+    Raster raster = Fill(_faces->library.get(), shape, static_cast<int>(std::ceil(settings.outline)) + 1);
+    if (settings.outline > 0) Grow(raster, settings.outline);
+    return raster;
 }
 
 }  // namespace Engine

@@ -15,6 +15,8 @@ namespace {
 constexpr float LINE_PITCH = 1.28F;
 constexpr float LINE_HEIGHT = 1.12F;
 constexpr float CAP_HEIGHT = 0.72F;
+/// Wider than the font's own, which outlines would close.
+constexpr float WORD_GAP = 0.26F;
 /// Lets a box that was sized to its text hold it, whatever the rounding.
 constexpr float SLACK = 0.005F;
 
@@ -77,6 +79,7 @@ void TextLayout::ShapeRun(const Font* font, size_t begin, size_t end) {
         const bool canStartLine = !_glyphs.empty() && _glyphs.back().offset != shaped.offset &&
                                   LineBreaks::CanBreakBetween(_glyphs.back().character, character);
         _glyphs.push_back({shaped, font, character, canStartLine});
+        if (character == ' ') _glyphs.back().advance = WORD_GAP;
     };
     if (font == nullptr) {
         add({.offset = static_cast<uint32_t>(begin)});
