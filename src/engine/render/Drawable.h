@@ -34,7 +34,7 @@ public:
     virtual int SortingOrder() const = 0;
     /// Ranks it among a camera's other things of the same order.
     virtual Vec3 SortingPosition() const = 0;
-    /// An overlay that answers true spares the cameras their work.
+    /// One that answers true spares the cameras before it their work.
     virtual bool HidesScreen() const { return false; }
     virtual void Draw(const DrawContext& context) = 0;
 

@@ -13,6 +13,13 @@ std::vector<uint8_t> AlphaOf(const SpriteData& picture) {
     return alpha;
 }
 
+bool HasFullAlpha(const SpriteData& picture) {
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += SpriteData::CHANNELS) {
+        if (picture.pixels[alpha] != UINT8_MAX) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Sprite::Sprite(const AssetSource& source) : Sprite(source.name, SpriteData::Decode(source.bytes), source.bytes) {}
@@ -24,6 +31,7 @@ Sprite::Sprite(std::string name, SpriteData picture, std::string encoded)
       _size(picture.Size()),
       _border(picture.border),
       _pivot(picture.pivot),
+      _isOpaque(HasFullAlpha(picture)),
       _encoded(std::move(encoded)),
       _alpha(_encoded.empty() ? AlphaOf(picture) : std::vector<uint8_t>()),
       _texture(std::move(picture)),

@@ -25,6 +25,8 @@ public:
     const SpriteData::Border& Border() const { return _border; }
     /// From (0, 0) at the lower left to (1, 1) at the upper right.
     Vec2 Pivot() const { return _pivot; }
+    /// Whether every pixel has full alpha.
+    bool IsOpaque() const { return _isOpaque; }
     /// From 0 to 1, at a point given like the pivot; 0 outside the picture.
     float AlphaAt(Vec2 point) const;
     /// No two sprites of a run share a number.
@@ -36,6 +38,7 @@ private:
     Vec2 _size;
     SpriteData::Border _border;
     Vec2 _pivot;
+    bool _isOpaque;
     /// Far smaller than the pixels, and unpacked again only for the few sprites that are hit-tested.
     std::string _encoded;
     mutable std::vector<uint8_t> _alpha;

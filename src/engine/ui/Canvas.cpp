@@ -129,7 +129,7 @@ Vec3 Canvas::SortingPosition() const {
 }
 
 bool Canvas::HidesScreen() const {
-    return StandsAlone() && CanvasDrawing::CoversScreen(*this);
+    return RenderMode() != Mode::World && StandsAlone() && CanvasDrawing::CoversScreen(*this);
 }
 
 void Canvas::Draw(const DrawContext& context) {

@@ -64,8 +64,8 @@ void Image::SetNativeSize() {
 }
 
 bool Image::IsSolid() const {
-    return !ShownSprite() && _type != Type::Filled &&
-           (!_gradient || std::min(_gradient->top.a, _gradient->bottom.a) >= 1);
+    const bool isOpaque = !ShownSprite() || (ShownSprite()->IsOpaque() && _aspect != Aspect::Fit);
+    return isOpaque && _type != Type::Filled && (!_gradient || std::min(_gradient->top.a, _gradient->bottom.a) >= 1);
 }
 
 bool Image::IsHitAt(Vec2 localPoint) const {

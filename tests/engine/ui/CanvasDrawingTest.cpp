@@ -63,6 +63,20 @@ TEST_F(CanvasDrawingTest, AHoleIsMeasuredInScreenPixelsAndCutsChildrenToo) {
     EXPECT_EQ(Graphics::Stats().triangles, 4) << "what the closed curtain hides is not drawn";
 }
 
+TEST_F(CanvasDrawingTest, AnOpaquePageOnACameraCanvasSparesTheCamerasBeforeIt) {
+    const auto scene =
+        Build(R"({"Far": {"+Camera": {"background": "#F00"}}, "Near": {"+Camera": {"depth": 1, "clear": false}},
+        "Board": {"+Canvas": {"camera": "../Far"}, "Dot": {"+Image": {}}},
+        "Hud": {"+Canvas": {"camera": "../Near"}, "Page": {"rect": {"anchor": "stretch"}, "+Image": {}}}})");
+    Draw();
+    EXPECT_EQ(At(200, 200), WHITE);
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+
+    scene->Child<Image>("Hud/Page")->SetAlpha(0.4F);
+    Draw();
+    EXPECT_EQ(At(200, 200), 0xFF6666);
+}
+
 TEST_F(CanvasDrawingTest, ParticlesAreDrawnInHierarchyOrderUnlessLifted) {
     const std::string particles = R"("+ParticleSystem": {"rate": 600, "size": 40, "speed": 0, "color": "#F00"})";
     Show("{" + particles + "}");

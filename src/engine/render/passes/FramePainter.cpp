@@ -16,6 +16,12 @@ void InsertRanked(std::vector<T*>& list, T* item, Rank rank) {
     list.insert(std::ranges::upper_bound(list, std::invoke(rank, item), {}, rank), item);
 }
 
+bool HidesEarlierCameras(const Camera* camera) {
+    return std::ranges::any_of(Roster<Drawable>(), [camera](const Drawable* drawable) {
+        return !drawable->IsOverlay() && drawable->IsSeenBy(*camera) && drawable->HidesScreen();
+    });
+}
+
 Mat4 FromScreen(Vec2 size) {
     return {Vec4{2 / size.x, 0, 0, 0}, Vec4{0, 2 / size.y, 0, 0}, Vec4{0}, Vec4{-1, -1, 0, 1}};
 }
@@ -51,6 +57,8 @@ void FramePainter::ListLayers() {
     for (const Camera* camera : Roster<Camera>()) {
         if (camera->IsWorking()) InsertRanked(_cameras, camera, &Camera::Depth);
     }
+    const auto lastCovered = std::find_if(_cameras.rbegin(), _cameras.rend(), HidesEarlierCameras);
+    if (lastCovered != _cameras.rend()) _cameras.erase(_cameras.begin(), std::prev(lastCovered.base()));
 }
 
 void FramePainter::DrawCamera(const Camera& camera) {

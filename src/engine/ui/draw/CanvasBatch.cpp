@@ -18,7 +18,6 @@ constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
-layout(location = 3) in float depth;
 uniform vec2 pixelSize;
 out vec4 color;
 #if FILL != 0
@@ -29,7 +28,7 @@ uniform vec2 holeCenter;
 out vec2 fromHole;
 #endif
 void main() {
-    gl_Position = vec4(position * pixelSize - 1.0, depth, 1.0);
+    gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
     color = inColor;
 #if FILL != 0
     uv = inUv;
@@ -96,10 +95,9 @@ public:
         _layout.Bind();
         _vertices.Bind();
         _indices.Bind();
-        Gl::SetAttribute(0, 2, GL_FLOAT, sizeof(DeepVertex), offsetof(Vertex, position));
-        Gl::SetAttribute(1, 2, GL_FLOAT, sizeof(DeepVertex), offsetof(Vertex, uv));
-        Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(DeepVertex), offsetof(Vertex, color));
-        Gl::SetAttribute(3, 1, GL_FLOAT, sizeof(DeepVertex), offsetof(DeepVertex, depth));
+        Gl::SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+        Gl::SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+        Gl::SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     }
 
     bool IsLost() const { return _layout.IsLost(); }

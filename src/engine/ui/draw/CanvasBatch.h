@@ -37,14 +37,12 @@ public:
     void SetClip(const Rect& clip) { _state.clip = clip; }
     /// A radius of 0 cuts nothing out.
     void SetHole(Vec2 center, float radius) { _state.hole = {center, radius}; }
-    /// From -1 at the near plane to 1 at the far one.
-    void SetDepth(float depth) { _depth = depth; }
 
     /// Corners in order around the edge. One that lies outside the clip is dropped.
     void AddQuad(const std::array<Vertex, 4>& corners);
     /// The indices count from the next vertex to be added.
     void AddIndices(std::span<const uint16_t> indices);
-    void AddVertex(const Vertex& vertex) { _vertices.push_back({vertex, _depth}); }
+    void AddVertex(const Vertex& vertex) { _vertices.push_back(vertex); }
 
     /// Draws what has been gathered. Needs a GL context.
     void Flush();
@@ -65,15 +63,10 @@ private:
         size_t firstIndex;
         size_t indexCount;
     };
-    struct DeepVertex {
-        Vertex flat;
-        float depth;
-    };
     class Device;
 
     State _state;
-    float _depth = 0;
-    std::vector<DeepVertex> _vertices;
+    std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Run> _runs;
     std::unique_ptr<Device> _device;

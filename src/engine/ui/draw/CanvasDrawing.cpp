@@ -16,9 +16,6 @@
 namespace Engine::CanvasDrawing {
 namespace {
 
-/// Keeps what lies beyond the camera's planes from being cut away.
-constexpr float MAX_DEPTH = 0.9999F;
-
 CanvasBatch s_batch;
 std::vector<Quad> s_particleQuads;
 
@@ -59,7 +56,6 @@ void Paint(const CanvasItem& item, const Canvas& canvas) {
     s_batch.SetClip(item.clip);
     s_batch.SetHole(item.hole != nullptr ? item.hole->Center() : Vec2{0},
                     item.hole != nullptr ? item.hole->Radius() : 0);
-    s_batch.SetDepth(std::clamp(toScreen[3].z / toScreen[3].w, -MAX_DEPTH, MAX_DEPTH));
     if (hasGraphic) {
         Painter painter(s_batch, toScreen, item.tint, item.graphic->GetColor());
         Guarded(*item.graphic, [&] { item.graphic->Paint(painter); });

@@ -67,7 +67,8 @@ void Grow(Font::Raster& raster, float radius) {
     }
     for (int pixel = 0; pixel < std::ssize(ink); ++pixel) {
         if (ink[pixel] == 0) continue;
-        if (std::min({ink[pixel - 1], ink[pixel + 1], ink[pixel - width], ink[pixel + width]}) == FULL_COVERAGE) continue;
+        if (std::min({ink[pixel - 1], ink[pixel + 1], ink[pixel - width], ink[pixel + width]}) == FULL_COVERAGE)
+            continue;
         for (const auto& [step, gain] : disc) {
             uint8_t& grown = raster.pixels[pixel + step];
             grown = std::clamp<int>(ink[pixel] + gain, grown, FULL_COVERAGE);
