@@ -34,6 +34,8 @@ Vec2 RectTransform::ReadPoint(const Properties& value) {
 }
 
 void RectTransform::Configure(const Properties& settings) {
+    // Not the local position: a parent with an off-centre pivot has already moved that.
+    Vec2 position = settings.Get("at", AnchoredPosition());
     const Properties inset = settings["inset"];
     if (const Properties anchor = settings["anchor"]) {
         ReadAnchor(anchor);
@@ -45,7 +47,6 @@ void RectTransform::Configure(const Properties& settings) {
     settings.Read("size", _sizeDelta);
     _hasDefaultSize = !settings["size"] && _anchorMin == _anchorMax;
 
-    Vec2 position = settings.Get("at", Vec2{Object().LocalPosition()});
     const Rect insets = RectMath::Inset({}, inset ? inset.As<Vec4>() : Vec4{0});
     for (const int axis : {0, 1}) {
         if (_anchorMin[axis] == _anchorMax[axis]) continue;
