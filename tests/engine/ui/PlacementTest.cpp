@@ -29,6 +29,11 @@ TEST_F(PlacementTest, AnchorsPivotsAndInsetsPlaceARectangle) {
     }
 }
 
+TEST_F(PlacementTest, AChildWithoutAPositionStaysOnItsAnchorWhateverItsParentsPivot) {
+    const auto row = Show(R"({"rect": {"pivot": "top-right", "size": [200, 100]}, "Fill": {"rect": {"inset": 10}}})");
+    EXPECT_THAT(row->Child<RectTransform>("Fill")->ScreenRect(), IsRect(185, 577, 180, 80));
+}
+
 TEST_F(PlacementTest, ChildrenFollowAtOnceAndKeepWhereTheyWereMoved) {
     const auto area = Show(R"({"rect": {"anchor": "stretch"}, "Hud": {"rect": {"anchor": "top", "at": [0, -50]}}})");
     const auto hud = area->Child<RectTransform>("Hud");
