@@ -28,7 +28,8 @@ TEST_F(AidsTest, ALabelInputTakesNumbersWithOrWithoutItsPrefix) {
     const auto field = object->Child<InputField>("input");
     EXPECT_EQ(field->GetText(), "Zoom:");
 
-    for (const auto& [typed, shown] : {std::pair{"Zoom:2.5", "Zoom:2.50"}, {" -3 ", "Zoom:-3.00"}, {"4x", "Zoom:-3.00"}}) {
+    for (const auto& [typed, shown] :
+         {std::pair{"Zoom:2.5", "Zoom:2.50"}, {" -3 ", "Zoom:-3.00"}, {"4x", "Zoom:-3.00"}}) {
         field->OnEndEdit().Emit(typed);
         EXPECT_EQ(field->GetText(), shown);
     }
@@ -94,7 +95,8 @@ TEST_F(AidsTest, CountdownsRunToZeroAndStop) {
 
 TEST_F(AidsTest, TheFrameRateShowsFromTheSecondMeasurementAndMarkersHide) {
     const auto label = Make(R"({"name": "Fps", "components": [{"type": "Text"}, {"type": "ShowFps"}]})");
-    const auto marker = Make(R"({"name": "Mark", "components": [{"type": "SceneObjectInEditor"}, {"type": "SpriteRenderer"}]})");
+    const auto marker =
+        Make(R"({"name": "Mark", "components": [{"type": "SceneObjectInEditor"}, {"type": "SpriteRenderer"}]})");
     RunSeconds(0.5);
     EXPECT_EQ(label->Require<Text>()->GetText(), "");
     RunSeconds(2);

@@ -88,7 +88,8 @@ TEST_F(PlayExecutorTest, APauseLengthensAPlayButNotAnInterval) {
 }
 
 TEST_F(PlayExecutorTest, ProgressCoversThePlayTheCycleAndTheProcess) {
-    PlayExecutor& executor = Watch(R"("DurationPlayOnce": 2, "LoopCount": 2, "LoopInterval": 2, "FirstPlayDelayTime": 2)");
+    PlayExecutor& executor =
+        Watch(R"("DurationPlayOnce": 2, "LoopCount": 2, "LoopInterval": 2, "FirstPlayDelayTime": 2)");
     Pass(7);
     EXPECT_NEAR(executor.PlayOnceProgressPercent(), 0.5, 0.01);
     EXPECT_NEAR(executor.ProcessOnePlayProgressPercent(), 0.75, 0.01);

@@ -51,7 +51,8 @@ TEST_F(ShellScenario, ThePlayersStateSurvivesARestartAndAKill) {
 TEST_F(ShellScenario, TheCurtainSwallowsTouches) {
     Start();
     OpenSettings();
-    Script({"tap Languagebtn", "wait 0.3", "tap LanguageItem#1", "wait 0.1", "tap LanguageItem#2", "until !LanguagePanel"});
+    Script({"tap Languagebtn", "wait 0.3", "tap LanguageItem#1", "wait 0.1", "tap LanguageItem#2",
+            "until !LanguagePanel"});
     EXPECT_EQ(Preferences()["locale"], "fr");
 }
 

@@ -112,7 +112,8 @@ TEST(TextUtilsTest, EmailAddresses) {
     for (const char* good : {"a@b.c", "Ann_1-x@mail-2.example.org"}) {
         EXPECT_TRUE(TextUtils::VerifyEmailThroughRegular(good)) << good;
     }
-    for (const char* bad : {"", "a@b", "@b.c", "a@b.", "a@.c", "a@b..c", "a.b@c.d", "a+b@c.d", "a@b@c.d", "a@b.c ", "é@b.c"}) {
+    for (const char* bad :
+         {"", "a@b", "@b.c", "a@b.", "a@.c", "a@b..c", "a.b@c.d", "a+b@c.d", "a@b@c.d", "a@b.c ", "é@b.c"}) {
         EXPECT_FALSE(TextUtils::VerifyEmailThroughRegular(bad)) << bad;
     }
 }

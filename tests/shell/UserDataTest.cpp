@@ -31,7 +31,7 @@ TEST_F(UserDataTest, AFreshInstallReadsTheDefaultsWithoutWritingThem) {
 }
 
 TEST_F(UserDataTest, CoinsAreSpentOnlyWhenThereAreEnoughAndNeverTurnNegative) {
-    struct Counter : CoinListener {
+    struct Counter final : CoinListener {
         void OnCoinChanged() override { ++changes; }
         int changes = 0;
     } counter;
@@ -87,7 +87,8 @@ TEST_F(UserDataTest, TheBoxGrowsByStages) {
 }
 
 TEST_F(UserDataTest, OnlyInstallsBeforeTheNewSkinsAreMigrated) {
-    for (const auto& [version, isOld] : {std::pair{"1.0.9", true}, {"1.1", true}, {"1.1.1", false}, {"1.10.0.3", false}}) {
+    for (const auto& [version, isOld] :
+         {std::pair{"1.0.9", true}, {"1.1", true}, {"1.1.1", false}, {"1.10.0.3", false}}) {
         SCOPED_TRACE(version);
         Preferences::RemoveAll();
         Data().SetInstallVersion(version);
