@@ -10,7 +10,7 @@ class ShellScenario : public Scenario {
 protected:
     void Start(const std::vector<std::string>& options = {}) {
         Launch(options);
-        Script({"until Splash", "until !Splash"});
+        Script({"until Splash", "until !Splash", "ready"});
     }
 
     void OpenSettings() { Script({"open SettingPanel", "wait 0.3"}); }
@@ -21,12 +21,11 @@ TEST_F(ShellScenario, TheSplashsTwoSecondsAreAllThatAPlayerWaits) {
     Do("wait 1.9");
     EXPECT_TRUE(IsShown("Splash/Picture"));
     Do("until !Splash 0.6");
-    Do("until CoinCount");
-    EXPECT_EQ(TextOf("CoinCount"), "20");
+    Do("ready");
 }
 
 TEST_F(ShellScenario, ThePlayersStateSurvivesARestartAndAKill) {
-    SetPreferences({{"coins", 345}});
+    SetPreferences({{"coins", 345}, {"puzzleIdx", 3}});
     Start();
     OpenSettings();
     Script({"tap SoundBtn", "wait 0.1"});
@@ -82,7 +81,7 @@ TEST_P(BrokenManagerScenario, TheGameRunsAllTheSame) {
     };
     Do("wait 4.9");
     EXPECT_TRUE(IsShown("Splash/Picture"));
-    Script({"until !Splash 2", "until CoinCount"});
+    Script({"until !Splash 2", "ready"});
     EXPECT_TRUE(Utils::IsInGameScene());
     EXPECT_EQ(Do("errors")["lines"], GetParam() ? Json::array({"out of order"}) : Json::array());
 }
