@@ -13,7 +13,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 foreach(package sdl2 SDL2_mixer glesv2 freetype2 harfbuzz libzip libcurl libxxhash stb librsvg-2.0 libxml-2.0
-                fontconfig cpp-httplib)
+                fontconfig cpp-httplib x11)
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET GLOBAL ${package})
 endforeach()
 

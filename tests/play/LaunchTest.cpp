@@ -50,7 +50,7 @@ TEST_F(LaunchTest, AMissingDisplayOrMissingAssetsAreSaidPlainly) {
 TEST_F(LaunchTest, ASecondCopyOnTheSameFolderGivesWay) {
     Launch();
     Do("wait 0.1");
-    EXPECT_THAT(Refusal(""), HasSubstr("another copy"));
+    EXPECT_THAT(Refusal(""), HasSubstr("already running"));
     Do("wait 0.1");
 }
 

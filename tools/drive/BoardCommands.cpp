@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -7,6 +8,7 @@
 #include "drive/Commands.h"
 #include "drive/Fingers.h"
 #include "drive/Frames.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +47,11 @@ const CarController& CarWithId(int id) {
     throw std::runtime_error(fmt::format("there is no car {}", id));
 }
 
+Engine::Vec3 RoofOf(const CarController& car) {
+    const Engine::Bounds box = car.Require<Engine::Collider>()->WorldBounds();
+    return {box.Center().x, box.max.y, box.Center().z};
+}
+
 Orientation ReadDirection(const std::string& word) {
     if (word == "north") return Orientation::North;
     if (word == "south") return Orientation::South;
@@ -63,8 +70,7 @@ void Ready(Arguments& arguments, Answer& /*answer*/) {
 void Swipe(Arguments& arguments, Answer& /*answer*/) {
     const CarController& car = CarWithId(static_cast<int>(arguments.Number()));
     const Engine::Vec3 way = OrientationExtensions::Vector(ReadDirection(arguments.Word()));
-    const Engine::Bounds box = car.Require<Engine::Collider>()->WorldBounds();
-    const Engine::Vec3 roof{box.Center().x, box.max.y, box.Center().z};
+    const Engine::Vec3 roof = RoofOf(car);
     const Engine::Camera& camera = *Engine::Camera::Main();
     const Engine::Vec2 from = camera.WorldToScreenPoint(roof);
     // Straight along the screen, as perspective would lend a swipe across the car a little of its axis.
@@ -83,11 +89,13 @@ void Board(Arguments& /*arguments*/, Answer& answer) {
     Answer cars = Answer::array();
     for (const auto& car : level.GetCars()) {
         const Engine::Vec3 position = car->Object().Position();
+        const Engine::Vec2 onScreen = Engine::Camera::Main()->WorldToScreenPoint(RoofOf(*car));
         cars.push_back({{"id", IdOf(*car)},
                         {"state", ToString(car->State())},
                         {"movable", car->IsMovable()},
                         {"x", position.x},
-                        {"z", position.z}});
+                        {"z", position.z},
+                        {"screen", {std::lround(onScreen.x), std::lround(Engine::Screen::Size().y - onScreen.y)}}});
     }
     answer["cars"] = std::move(cars);
 

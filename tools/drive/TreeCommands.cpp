@@ -7,10 +7,10 @@
 #include "drive/ObjectPaths.h"
 #include "engine/assets/Archive.h"
 #include "engine/device/Screen.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
+#include "shell/scenes/SceneUtils.h"
 
 namespace Drive::Commands {
 namespace {
@@ -51,11 +51,7 @@ void Open(Arguments& arguments, Answer& /*answer*/) {
     const std::shared_ptr<Archive> common = Archive::OpenShipped("common");
     const std::shared_ptr<Template> popup = common ? common->Load<Template>(name) : nullptr;
     if (!popup) throw std::runtime_error("there is no template " + name);
-    Ref<SceneObject> canvas;  // PENDING(lead): the shell's current canvas
-    for (const char* candidate : {"Canvas", "ScreenCanvas", "GameCanvas"}) {
-        if (const auto found = Scene::Find(candidate)) canvas = found;
-    }
-    popup->Instantiate(canvas);
+    popup->Instantiate(Utils::GetCurrentUiCanvas());
     RunFrame();
 }
 

@@ -41,7 +41,7 @@ void Open(const fs::path& folder) {
         throw std::runtime_error(fmt::format("The data folder {} cannot be used: {}", path.string(), error.message()));
     }
     if (flock(lock->Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error(fmt::format("The game is already running with the data folder {}", path.string()));
+        throw std::runtime_error(fmt::format("it is already running with the data folder {}", path.string()));
     }
     s_path = path;
     s_lock = std::move(lock);
