@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -6,10 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Commands.h"
-#include "drive/Fingers.h"
 #include "drive/Frames.h"
+#include "drive/Level.h"
 #include "engine/device/Screen.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/board/GameController.h"
@@ -19,38 +17,6 @@
 
 namespace Drive::Commands {
 namespace {
-
-constexpr int SWIPE_FRAMES = 1;
-
-GameController& Level() {
-    const auto controller = GameController::Current();
-    if (!controller || !controller->Data) throw std::runtime_error("there is no level");
-    return *controller;
-}
-
-bool TakesSwipes() {
-    const auto controller = GameController::Current();
-    return controller && controller->IsPlaying() &&
-           std::ranges::none_of(controller->GetCars(), [](const auto& car) { return car->IsJumpingIn(); });
-}
-
-/// No two cars of a level have the same record.
-int IdOf(const CarController& car) {
-    const std::vector<CarData>& records = Level().Data->Puzzle.Cars;
-    return static_cast<int>(std::ranges::find(records, car.Data()) - records.begin());
-}
-
-const CarController& CarWithId(int id) {
-    for (const auto& car : Level().GetCars()) {
-        if (IdOf(*car) == id) return *car;
-    }
-    throw std::runtime_error(fmt::format("there is no car {}", id));
-}
-
-Engine::Vec3 RoofOf(const CarController& car) {
-    const Engine::Bounds box = car.Require<Engine::Collider>()->WorldBounds();
-    return {box.Center().x, box.max.y, box.Center().z};
-}
 
 Orientation ReadDirection(const std::string& word) {
     if (word == "north") return Orientation::North;
@@ -69,17 +35,11 @@ void Ready(Arguments& arguments, Answer& /*answer*/) {
 
 void Swipe(Arguments& arguments, Answer& /*answer*/) {
     const CarController& car = CarWithId(static_cast<int>(arguments.Number()));
-    const Engine::Vec3 way = OrientationExtensions::Vector(ReadDirection(arguments.Word()));
-    const Engine::Vec3 roof = RoofOf(car);
-    const Engine::Camera& camera = *Engine::Camera::Main();
-    const Engine::Vec2 from = camera.WorldToScreenPoint(roof);
-    // Straight along the screen, as perspective would lend a swipe across the car a little of its axis.
-    const float length = glm::distance(from, Engine::Vec2{camera.WorldToScreenPoint(roof + way)});
-    Drive::Drag(from, from + Engine::Vec2{way.x, way.z} * length, SWIPE_FRAMES);
+    SwipeCar(car, ReadDirection(arguments.Word()));
 }
 
 void Board(Arguments& /*arguments*/, Answer& answer) {
-    const GameController& level = Level();
+    const GameController& level = CurrentLevel();
     answer["level"] = level.Data->Index().GlobalIndex;
     answer["boss"] = level.Data->IsBoss();
     answer["started"] = level.IsGameStart();
