@@ -23,6 +23,7 @@ namespace {
 
 /// Long enough for a pedestrian to walk the longest path there and back.
 constexpr double PATIENCE_SECONDS = 120;
+constexpr int MAX_SWIPES = 4;
 
 class Player {
 public:
@@ -36,8 +37,12 @@ public:
 
     void Play(const Levels::Move& move) {
         const Engine::Ref<CarController> car = Drive::CarWithId(move.car);
-        Await(fmt::format("a chance for car {}", move.car), [&] { return car->IsMovable() && IsSafe(*car, move); });
-        Drive::SwipeCar(*car, move.direction);
+        const int stepsBefore = _level.Data->StepCount;
+        // The tail of a neighbour that is turning out may brush the car just as the finger comes down.
+        for (int attempt = 0; attempt < MAX_SWIPES && _level.Data->StepCount == stepsBefore; ++attempt) {
+            Await(fmt::format("a chance for car {}", move.car), [&] { return car->IsMovable() && IsSafe(*car, move); });
+            Drive::SwipeCar(*car, move.direction);
+        }
         Await(fmt::format("car {} to end its move", move.car), [&] { return car->IsOnRoad() || car->IsMovable(); });
 
         const Engine::Vec3 origin = _level.GetMetrics()->LeftBottom();
@@ -81,7 +86,8 @@ std::vector<Puzzle> ShippedLevels() {
         levels.emplace_back(package.classic[index]).Index = {false, index, index};
     }
     for (int index = 0; index < std::ssize(package.boss); ++index) {
-        levels.emplace_back(package.boss[index]).Index = {true, index, Package::BOSS_BEGIN + index * Package::BOSS_INTERVAL};
+        levels.emplace_back(package.boss[index]).Index = {true, index,
+                                                          Package::BOSS_BEGIN + index * Package::BOSS_INTERVAL};
     }
     return levels;
 }

@@ -1,13 +1,12 @@
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 #include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 #include "drive/Level.h"

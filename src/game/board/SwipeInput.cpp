@@ -14,7 +14,7 @@ void SwipeInput::Handle(const Engine::Touch& touch) {
     if (touch.phase == Began) {
         Pick(touch.position);
     } else if (_touchingCar && (touch.phase == Moved || touch.phase == Ended)) {
-        Slide(touch.position);
+        Slide(touch);
     }
 }
 
@@ -28,14 +28,17 @@ void SwipeInput::Pick(Engine::Vec2 point) {
     _touchBeginPosition = point;
 }
 
-void SwipeInput::Slide(Engine::Vec2 point) {
+void SwipeInput::Slide(const Engine::Touch& touch) {
     using enum Orientation;
+    const Engine::Vec2 point = touch.position;
     const bool isVertical = OrientationExtensions::IsVertical(_touchingCar->Data().Orientaion);
     const float offset = isVertical ? point.y - _touchBeginPosition.y : point.x - _touchBeginPosition.x;
     if (std::abs(offset) <= TOUCH_START_CAR_MIN_OFFSET) return;
 
     const Orientation rising = isVertical ? North : East;
     const Orientation falling = isVertical ? South : West;
-    if (_touchingCar->IsMovable()) _touchingCar->StartMove(offset > 0 ? rising : falling);
-    _touchingCar = {};
+    const bool canStart = _touchingCar->IsMovable();
+    if (canStart) _touchingCar->StartMove(offset > 0 ? rising : falling);
+    // A car that is only being brushed by another still goes if it comes free before the finger lifts.
+    if (canStart || touch.IsOver()) _touchingCar = {};
 }

@@ -20,7 +20,7 @@ public:
 
 private:
     void Pick(Engine::Vec2 point);
-    void Slide(Engine::Vec2 point);
+    void Slide(const Engine::Touch& touch);
 
     Engine::Ref<CarController> _touchingCar;
     Engine::Vec2 _touchBeginPosition{0};
