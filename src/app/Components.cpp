@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkComponents.h"
 #include "game/PuzzleComponents.h"
+#include "game/panels/PanelComponents.h"
 #include "game/store/PuzzleStore.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     Engine::ComponentTypes::Register<PuzzleStore>("PuzzleStore");
 
     RegisterPuzzleComponents();
+    RegisterPanelComponents();
 
     // PENDING(skins): skins
 
