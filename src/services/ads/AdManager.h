@@ -64,6 +64,7 @@ private:
     void SubscribeToAdHandler();
     void OnSdkInitSuccessCallBack();
     void SettleConsent();
+    static void SetupTAPlugin();
     /// Runs on a task thread.
     static void OnRemoteConfigFetched(const FirebaseManager& firebase);
 

@@ -15,6 +15,7 @@
 #include "shell/IGameManager.h"
 #include "shell/analytics/AnalyticsParameters.h"
 
+class FirebaseClient;
 class RemoteConfigClient;
 
 /// Brings up Firebase and stands between it and the game: it holds events and user properties back until Firebase is
@@ -64,10 +65,12 @@ private:
     void PerformAfterReady();
     void FetchRemoteConfigs();
     void LogPendingEvents();
+    void SendEvent(std::string_view name, const AnalyticsParameters& parameters) const;
     Engine::Sequence SetupFirebaseMessaging();
     void ExchangeInstanceIds();
     Engine::Sequence SetUserPropertyWhenReady(std::string name, std::string value);
 
+    std::shared_ptr<FirebaseClient> _client;
     std::atomic<RemoteConfigClient*> _remoteConfig = nullptr;
     std::vector<PendingEvent> _pendingEvents;
     std::map<std::string, DoublePrecision, std::less<>> doublePrecisions;

@@ -1,0 +1,26 @@
+#include "services/consent/AboutPanel.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/OpenUrl.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shell/assets/AssetUtils.h"
+#include "shell/ui/Panel.h"
+
+using namespace Engine;
+
+void AboutPanel::OnCreate() {
+    _version = Child<Text>("SafeArea/ContentText/Version");
+
+    const Ref<SceneObject> buttons = Child("SafeArea/BtnsParent");
+    buttons->Child<Button>("PrivacyBtn")->OnClick().Connect(this, [] { OpenUrl(s_webSite + "/privacy.html"); });
+    buttons->Child<Button>("TermBtn")->OnClick().Connect(this, [] { OpenUrl(s_webSite + "/useragreement.html"); });
+    buttons->Child<Button>("Personalized")->OnClick().Connect(this, [this] {
+        Utils::InstantiateFromCommonAb("PersonalizePanel", Object().Parent());
+    });
+    Child<Button>("SafeArea/BackBtn")->OnClick().Connect(this, [this] { Panel::DestroyPanel(Object()); });
+}
+
+void AboutPanel::OnStart() {
+    _version->SetText(_version->GetText() + " " + Device::Info().appVersion);
+}
