@@ -5,9 +5,7 @@
 #include "game/PuzzleComponents.h"
 #include "game/panels/PanelComponents.h"
 #include "game/store/PuzzleStore.h"
-#include "services/ads/AdManager.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/FirebaseManager.h"
+#include "services/AdComponents.h"
 #include "shell/ShellComponents.h"
 
 void RegisterGameComponents() {
@@ -23,10 +21,7 @@ void RegisterGameComponents() {
 
     // PENDING(city): the city
 
-    // PENDING(ads): vendors, the ad bridge, ads, analytics and consent, in place of these three
-    Engine::ComponentTypes::Register<AnalyticsManager>("AnalyticsManager");
-    Engine::ComponentTypes::Register<FirebaseManager>("FirebaseManager");
-    Engine::ComponentTypes::Register<AdManager>("AdManager");
+    RegisterAdComponents();
 
     // PENDING(online): the server client and feedback
 }

@@ -5,6 +5,7 @@
 #include "app/Components.h"
 #include "app/ManagerRoster.h"
 #include "app/Settings.h"
+#include "app/VendorSetup.h"
 #include "engine/assets/Archive.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Runtime.h"
@@ -29,8 +30,9 @@ void RequireAssets() {
 
 Game::Game(const LaunchOptions& options) {
     RequireAssets();
-    Apply(Settings::Load(options.settingsFile));
+    const Settings settings = Settings::Load(options.settingsFile);
     Engine::DataFolder::Open(options.dataFolder);
+    Apply(settings);
     Engine::Runtime::Start();
     RegisterGameComponents();
     Engine::Scene::Load(FIRST_SCENE);
@@ -38,10 +40,12 @@ Game::Game(const LaunchOptions& options) {
 
 Game::~Game() {
     Engine::Runtime::Shutdown();
+    RemoveVendors();
 }
 
 void Game::Apply(const Settings& settings) {
     Engine::Http::SetExtraCaFile(settings.Text("ca_file"));
     GameCanvas::SetShowsDebugTools(settings.Flag("debug_tools"));
+    InstallVendors(settings);
     InstallManagerRoster(settings);
 }

@@ -1,5 +1,6 @@
 #include "app/ManagerRoster.h"
 
+#include "adsdk/bridges/WexSdkAndroid.h"
 #include "app/Settings.h"
 #include "game/board/GameController.h"
 #include "game/level/format/LevelFormat.h"
@@ -32,9 +33,6 @@ void EnlistCommonManagers(Managers& managers) {
     managers.Enlist<UserDataManager>();
     managers.Enlist<LocalizationManager>();
     managers.Enlist<VibrationManager>();
-
-    // PENDING(analytics): delete this once the launch tracking records the install version
-    if (!Managers::UserData()->InstallVersion()) Managers::UserData()->SetInstallVersion("1.2.0");
 }
 
 void EnlistProjectManagers(Managers& managers, [[maybe_unused]] const Settings& settings) {
@@ -69,8 +67,7 @@ void ConnectSubsystems(Upcalls& upcalls) {
         Managers::Ads()->OnEventHandler_InterstitialShownCallBack.Connect(owner, std::move(onShown));
         Managers::Ads()->OnEventHandler_InterstitialClosedCallBack.Connect(owner, std::move(onClosed));
     };
-
-    // PENDING(ads): lifetimeAdValue
+    upcalls.lifetimeAdValue = WexSdk::Scripts::Bridges::WexSdkAndroid::GetLtAdValue;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void RefreshCity() {
 }  // namespace
 
 void WatchRVPanel::OnCreate() {
-    Child<Button>("SafeArea/Bg/CancelBtn")->OnClick().Connect(this, [this] { Panel::DestroyPanel(Object()); });
+    Panel::CloseOnClick(Object(), "SafeArea/Bg/CancelBtn");
     _rvButton = Child<Button>("SafeArea/Bg/RvBtn");
     _rvButton->OnClick().Connect(this, &WatchRVPanel::Watch);
 }

@@ -18,7 +18,7 @@ void AboutPanel::OnCreate() {
     buttons->Child<Button>("Personalized")->OnClick().Connect(this, [this] {
         Utils::InstantiateFromCommonAb("PersonalizePanel", Object().Parent());
     });
-    Child<Button>("SafeArea/BackBtn")->OnClick().Connect(this, [this] { Panel::DestroyPanel(Object()); });
+    Panel::CloseOnClick(Object(), "SafeArea/BackBtn");
 }
 
 void AboutPanel::OnStart() {

@@ -10,7 +10,7 @@ using namespace Engine;
 
 void PersonalizePanel::OnCreate() {
     _toggle = Child<ScrollView>("SafeArea/Scroll View")->Content()->Child<Toggle>("Toggle");
-    Child<Button>("SafeArea/BackBtn")->OnClick().Connect(this, [this] { Panel::DestroyPanel(Object()); });
+    Panel::CloseOnClick(Object(), "SafeArea/BackBtn");
     Child<Button>("SafeArea/SaveBtn")->OnClick().Connect(this, &PersonalizePanel::Save);
 }
 

@@ -25,7 +25,7 @@ void HouseAd::Show(Kind kind, int turn) {
     closeButton->SetAnchoredPosition(closeButton->AnchoredPosition() - Vec2{0, UiUtils::GetNotchHeight()});
     closeButton->Require<Button>()->OnClick().Connect(this, &HouseAd::Close);
 
-    _spots.at(turn % _spots.size())->Instantiate(Child("SafeArea/Stage"));
+    _spots.at(turn % _spots.size())->Instantiate(Child("Stage"));
     Child("SafeArea/Countdown")->SetActive(kind == Kind::Video);
     if (kind == Kind::Video) Run(CountDown());
 }

@@ -12,7 +12,7 @@ class Template;
 
 /// A full-screen house ad. It takes every touch, and stays until "CloseBtn" is tapped.
 ///
-/// Settings: `spots`, a list of `{template: NAME}`: what it advertises, each made under "SafeArea/Stage" in its turn.
+/// Settings: `spots`, a list of `{template: NAME}`: what it advertises, each made under "Stage" in its turn.
 class HouseAd : public Engine::Component {
 public:
     enum class Kind { Card, Video };

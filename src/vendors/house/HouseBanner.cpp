@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "engine/device/Screen.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/scenes/SceneUtils.h"
 
 using namespace Engine;
 
 void HouseBanner::OnLateUpdate() {
-    _strip->SetActive(Scene::ActiveName() != Utils::SPLASH_SCENE_NAME);
-
     // Popups take the unsafe band's pixels for layout units. Going by the lower reading stays clear of their buttons.
     const float unsafePixels = Screen::SafeArea().y;
     const float bottom = std::min(unsafePixels, unsafePixels / Require<Canvas>()->ScaleFactor());

@@ -2,8 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-/// The house banner: the child "Strip", which it keeps in the room that popups leave free at the screen's foot. It
-/// stays out of sight while the splash is up.
+/// The house banner: the child "Strip", which it keeps in the room that popups leave free at the screen's foot.
 class HouseBanner : public Engine::Component {
 private:
     void OnCreate() override { _strip = Child("Strip"); }
