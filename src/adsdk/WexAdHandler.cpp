@@ -173,7 +173,8 @@ void WexAdHandler::ReloadAfterLoadingFailed(const AdConfig::Unit& unit) {
     if (count >= AutoFailedToRetryCountLimited) return;
 
     const auto seconds = static_cast<float>(1 << std::min(MAX_RELOAD_EXPONENT, count + 1));
-    _autoReloadDict.try_emplace(unit->Id, count + 1, ScheduleThread::Delay(seconds, [this, unit] { Reload(*unit, {}); }));
+    _autoReloadDict.try_emplace(unit->Id, count + 1,
+                                ScheduleThread::Delay(seconds, [this, unit] { Reload(*unit, {}); }));
 }
 
 void WexAdHandler::UpdateRemoveAdStatus() {
@@ -227,7 +228,8 @@ void WexAdHandler::SetLoggerEnable(bool enableLogger) const {
 }
 
 void WexAdHandler::SetInterstitialReloadAfterFailed(const AdType::Interstitial* adType, bool reload) const {
-    if (const auto unit = AdConfig::GetAdData(adType)) WexSdkAndroid::SetInterstitialReloadAfterFailed(unit->Id, reload);
+    if (const auto unit = AdConfig::GetAdData(adType))
+        WexSdkAndroid::SetInterstitialReloadAfterFailed(unit->Id, reload);
 }
 
 void WexAdHandler::SetRvReloadAfterFailed(const AdType::RewardedVideo* adType, bool reload) const {

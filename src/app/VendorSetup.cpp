@@ -57,7 +57,8 @@ HousePlugins::Options ReadPluginOptions(const Settings& settings) {
 
 void HandOutIds(const Settings& settings) {
     const Json& units = settings.Value("ad_units");
-    AdConfig::Configure(settings.Text("ad_sdk_key"), ReadSystemIds(units.at("android")), ReadSystemIds(units.at("ios")));
+    AdConfig::Configure(settings.Text("ad_sdk_key"), ReadSystemIds(units.at("android")),
+                        ReadSystemIds(units.at("ios")));
     const Json& openUnits = settings.Value("open_ad_units");
     AdManager::SetOpenAdUnits({.admobId = openUnits.at("admob"), .maxId = openUnits.at("max")});
     AdjustTokens::Configure(ReadTokens(settings.Value("adjust_tokens")));

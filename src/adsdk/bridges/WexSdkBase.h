@@ -31,8 +31,12 @@ public:
     static void ShowConsentDialog() { Call("showConsentDialog"); }
     static void SetHasUserConsent(bool hasUserConsent) { Call("setHasUserConsent", hasUserConsent); }
     static Mediation GetMediation() { return Constants::Extensions::ToMediation(Call<int>("getPlatform")); }
-    static void SetDefaultMediation(Mediation defaultMediation) { Call("setDefaultMediationPlatform", Constants::Extensions::ToInt(defaultMediation)); }
-    static void SwitchMediation(Mediation targetMediation) { Call("switchMediationPlatform", Constants::Extensions::ToInt(targetMediation)); }
+    static void SetDefaultMediation(Mediation defaultMediation) {
+        Call("setDefaultMediationPlatform", Constants::Extensions::ToInt(defaultMediation));
+    }
+    static void SwitchMediation(Mediation targetMediation) {
+        Call("switchMediationPlatform", Constants::Extensions::ToInt(targetMediation));
+    }
     static void EnableAdLog(bool enable) { Call("enableAdLog", enable); }
     static void ShowMediationDebugger() { Call("showMediationDebugger"); }
 
@@ -41,7 +45,9 @@ public:
     static bool IsInterstitialReady(Text adId) { return Call<bool>("isInterstitialReady", adId); }
     static void ShowInterstitial(Text adId, Text placement) { Call("showInterstitial", adId, placement); }
     static void DestroyInterstitial(Text adId) { Call("destroyInterstitial", adId); }
-    static void SetInterstitialReloadAfterFailed(Text adId, bool reload) { Call("setInterstitialReloadAfterFailed", adId, reload); }
+    static void SetInterstitialReloadAfterFailed(Text adId, bool reload) {
+        Call("setInterstitialReloadAfterFailed", adId, reload);
+    }
 
     // Rewarded videos.
     static void LoadRv(Text adId, Text placement) { Call("loadRv", adId, placement); }
@@ -51,7 +57,9 @@ public:
     static void SetRVReloadAfterFailed(Text adId, bool reload) { Call("setRVReloadAfterFailed", adId, reload); }
 
     // Banners.
-    static void LoadBanner(Text adId, AdPosition position, Text placement) { Call("loadBanner", adId, Constants::Extensions::ToInt(position), placement); }
+    static void LoadBanner(Text adId, AdPosition position, Text placement) {
+        Call("loadBanner", adId, Constants::Extensions::ToInt(position), placement);
+    }
     static bool IsBannerReady(Text adId) { return Call<bool>("isBannerReady", adId); }
     static void ShowBanner(Text adId, Text placement) { Call("showBanner", adId, placement); }
     static void HideBanner(Text adId) { Call("hideBanner", adId); }
@@ -59,7 +67,9 @@ public:
     static void EnableBannerAutoRefresh(Text adId, bool enable) { Call("enableBannerAutoRefresh", adId, enable); }
 
     // Medium rectangles.
-    static void LoadMRec(Text adId, AdPosition position, Text placement) { Call("loadMRec", adId, Constants::Extensions::ToInt(position), placement); }
+    static void LoadMRec(Text adId, AdPosition position, Text placement) {
+        Call("loadMRec", adId, Constants::Extensions::ToInt(position), placement);
+    }
     static bool IsMRecReady(Text adId) { return Call<bool>("isMRecReady", adId); }
     static void ShowMRec(Text adId, Text placement) { Call("showMRec", adId, placement); }
     static void HideMRec(Text adId) { Call("hideMRec", adId); }
@@ -67,20 +77,33 @@ public:
     static void EnableMRecAutoRefresh(Text adId, bool enable) { Call("enableMRecAutoRefresh", adId, enable); }
 
     // Extra parameters of a unit on Max.
-    static void SetBannerExtraParametersForMax(Text adId, Text key, Text value) { Call("setBannerExtraParametersForMax", adId, key, value); }
-    static void SetMRecExtraParametersForMax(Text adId, Text key, Text value) { Call("setMRecExtraParametersForMax", adId, key, value); }
-    static void SetInterstitialExtraParametersForMax(Text adId, Text key, Text value) { Call("setInterstitialExtraParametersForMax", adId, key, value); }
-    static void SetRewardedExtraParametersForMax(Text adId, Text key, Text value) { Call("setRewardedExtraParametersForMax", adId, key, value); }
+    static void SetBannerExtraParametersForMax(Text adId, Text key, Text value) {
+        Call("setBannerExtraParametersForMax", adId, key, value);
+    }
+    static void SetMRecExtraParametersForMax(Text adId, Text key, Text value) {
+        Call("setMRecExtraParametersForMax", adId, key, value);
+    }
+    static void SetInterstitialExtraParametersForMax(Text adId, Text key, Text value) {
+        Call("setInterstitialExtraParametersForMax", adId, key, value);
+    }
+    static void SetRewardedExtraParametersForMax(Text adId, Text key, Text value) {
+        Call("setRewardedExtraParametersForMax", adId, key, value);
+    }
 
     // Reporting, and what the plugin knows of the player.
-    static void ReportShowAdLimitedByClient(Text adId, Text limitation, Text placement) { 
-// The plugin takes the placement first.
-Call("reportShowAdLimitedByClient", adId, placement, limitation); }
-    static void SetTopValues(double top10, double top20, double top30, double top40, double top50, double top60) { Call("setTopValues", top10, top20, top30, top40, top50, top60); }
+    static void ReportShowAdLimitedByClient(Text adId, Text limitation, Text placement) {
+        // The plugin takes the placement first.
+        Call("reportShowAdLimitedByClient", adId, placement, limitation);
+    }
+    static void SetTopValues(double top10, double top20, double top30, double top40, double top50, double top60) {
+        Call("setTopValues", top10, top20, top30, top40, top50, top60);
+    }
     static void SetEventLevel(int level) { Call("setEventLevel", level); }
     static void SetGameLevel(int currentLevel) { Call("setGameLevel", currentLevel); }
     static void SetDeepUserLevel(int deepUserLevel) { Call("setDepthUserLevel", deepUserLevel); }
-    static int GetFrequencyOfEvent(CountedEvent eventIndex) { return Call<int>("getFrequencyOfEvent", Constants::Extensions::ToInt(eventIndex)); }
+    static int GetFrequencyOfEvent(CountedEvent eventIndex) {
+        return Call<int>("getFrequencyOfEvent", Constants::Extensions::ToInt(eventIndex));
+    }
     static double GetLtAdValue() { return Call<double>("getLtAdValue"); }
     static void SetAdLtvMedium(double ltv) { Call("setAdLtvMedium", ltv); }
     static void SetAdLtvHigh(double ltv) { Call("setAdLtvHigh", ltv); }

@@ -87,8 +87,10 @@ const DispatchTable& Rows() {
 }  // namespace
 
 void WexSdkCallbacks::Create() {
-    Engine::ComponentTypes::Register<WexSdkCallbacks>(OBJECT_NAME).Method("OnWexCallback", &WexSdkCallbacks::OnWexCallback);
-    const Engine::Ref<WexSdkCallbacks> made = Engine::SceneObject::Create(std::string(OBJECT_NAME))->Add<WexSdkCallbacks>();
+    Engine::ComponentTypes::Register<WexSdkCallbacks>(OBJECT_NAME)
+        .Method("OnWexCallback", &WexSdkCallbacks::OnWexCallback);
+    const Engine::Ref<WexSdkCallbacks> made =
+        Engine::SceneObject::Create(std::string(OBJECT_NAME))->Add<WexSdkCallbacks>();
     if (made != s_instance) Engine::Log::Error("A WexSdkCallbacks is already present in the scene, please remove it");
 }
 

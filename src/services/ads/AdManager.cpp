@@ -89,7 +89,8 @@ void AdManager::Startup() {
 Sequence AdManager::InitSDK() {
     SubscribeToAdHandler();
     // Ready alone is not enough: for up to a frame after that, every remote value still reads as 0.
-    while (!Managers::Firebase()->HasRemoteConfig()) co_await NextFrame();
+    while (!Managers::Firebase()->HasRemoteConfig())
+        co_await NextFrame();
 
     const int style = Managers::Firebase()->GetIntRemoteConfig(WexRemoteConfigKeys::AdMediationPlatform);
     const Mediation platform = Extensions::RemoteConfig2Mediation(style);
@@ -214,7 +215,8 @@ Sequence AdManager::AwaitRewardVideo(Owner owner, RewardCallback callback) {
     if (tries < REWARD_VIDEO_CHECKS) {
         handler.ShowAd(video, NameOf(_rewardUnit), std::move(callback));
     } else {
-        if (const Ref<SceneObject> canvas = Utils::GetCurrentUiCanvas()) Toast::Show("LoadAdFailedToast-Content", canvas);
+        if (const Ref<SceneObject> canvas = Utils::GetCurrentUiCanvas())
+            Toast::Show("LoadAdFailedToast-Content", canvas);
         callback(false);
     }
 }

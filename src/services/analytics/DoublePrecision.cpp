@@ -14,6 +14,7 @@ std::string DoublePrecision::Format(double value) const {
         if (precision.Threhold <= value) step = precision.Value;
     }
     const double quotient = value / step;
-    const auto steps = std::isnan(quotient) ? 0 : static_cast<int32_t>(std::clamp<double>(quotient, INT32_MIN, INT32_MAX));
+    const auto steps =
+        std::isnan(quotient) ? 0 : static_cast<int32_t>(std::clamp<double>(quotient, INT32_MIN, INT32_MAX));
     return fmt::format("{:.{}f}", step * steps, Decimals);
 }

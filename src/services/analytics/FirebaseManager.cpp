@@ -161,7 +161,8 @@ void FirebaseManager::SetUserProperty(std::string_view name, double value) {
 }
 
 Sequence FirebaseManager::SetUserPropertyWhenReady(std::string name, std::string value) {
-    while (!_isReady) co_await Seconds(PROPERTY_POLL_SECONDS);
+    while (!_isReady)
+        co_await Seconds(PROPERTY_POLL_SECONDS);
     LogUtils::Log(fmt::format("UserProperty[{}] => {}", name, value));
     _client->SetUserProperty(name, value);
 }

@@ -137,11 +137,8 @@ std::optional<PluginValue> HouseAdPlugin::CallOnSdk(std::string_view method, con
 PluginValue HouseAdPlugin::CallOnUnit(Verb verb, Format format, const std::string& id) {
     const bool isFullScreen = format == Format::Interstitial || format == Format::Rv;
     switch (verb) {
-    case Verb::Load:
-        Load(format, id);
-        break;
-    case Verb::IsReady:
-        return IsReady(format, id);
+    case Verb::Load: Load(format, id); break;
+    case Verb::IsReady: return IsReady(format, id);
     case Verb::Show:
         if (isFullScreen) ShowFullScreen(format, id);
         if (format == Format::Banner && IsReady(format, id)) SetBannerShown(true);

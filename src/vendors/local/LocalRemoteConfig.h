@@ -8,7 +8,8 @@
 #include "vendors/RemoteConfigClient.h"
 
 /// Stands in for the remote configuration. A fetch takes a moment and brings the values that it was made with; what is
-/// activated is kept in a file for the next launch. As a fetch costs nothing here, the minimum interval holds none back.
+/// activated is kept in a file for the next launch. As a fetch costs nothing here, the minimum interval holds none
+/// back.
 class LocalRemoteConfig final : public RemoteConfigClient, public std::enable_shared_from_this<LocalRemoteConfig> {
 public:
     using Values = std::map<std::string, std::string, std::less<>>;

@@ -1,5 +1,7 @@
 #include "play/support/Scenario.h"
 
+#include <limits>
+
 #include "drive/Driver.h"
 #include "play/support/ChildProcess.h"
 
@@ -9,7 +11,9 @@ constexpr const char* PREFERENCES_FILE = "preferences.json";
 
 }  // namespace
 
-Scenario::Scenario() = default;
+Scenario::Scenario() {
+    SetSettings(Json::object());
+}
 
 Scenario::~Scenario() = default;
 
@@ -22,14 +26,19 @@ void Scenario::SetPreferences(const Json& preferences) const {
 }
 
 void Scenario::SetSettings(const Json& settings) {
-    _settingsFile = _scratch.Write("settings.json", settings.dump());
+    Json all = settings;
+    all["remote_config"].emplace("first_interstitial", std::numeric_limits<int>::max());
+    _settingsFile = _scratch.Write("settings.json", all.dump());
 }
 
 void Scenario::Launch(const std::vector<std::string>& options) {
     Close();
-    std::vector<std::string> command{ChildProcess::Sibling("kestrane-drive"), "--quiet", "--data-dir",
-                                     dataFolder.Path()};
-    if (!_settingsFile.empty()) command.insert(command.end(), {"--settings", _settingsFile});
+    std::vector<std::string> command{ChildProcess::Sibling("kestrane-drive"),
+                                     "--quiet",
+                                     "--data-dir",
+                                     dataFolder.Path(),
+                                     "--settings",
+                                     _settingsFile};
     command.insert(command.end(), options.begin(), options.end());
     _process = std::make_unique<ChildProcess>(command);
     _hasCommandFailed = false;

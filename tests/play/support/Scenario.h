@@ -29,6 +29,7 @@ protected:
 
     /// These two hold from the next launch on.
     void SetPreferences(const Json& preferences) const;
+    /// No interstitial gets in the way, unless its "remote_config" gives "first_interstitial".
     void SetSettings(const Json& settings);
 
     /// Starts the game in a process of its own, after closing any that runs. Options are the scripted player's.
