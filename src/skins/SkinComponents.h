@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets templates name the components of the skins.
+void RegisterSkinComponents();
