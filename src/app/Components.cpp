@@ -7,6 +7,7 @@
 #include "game/store/PuzzleStore.h"
 #include "services/AdComponents.h"
 #include "shell/ShellComponents.h"
+#include "skins/SkinComponents.h"
 
 void RegisterGameComponents() {
     RegisterFrameworkComponents();
@@ -17,7 +18,7 @@ void RegisterGameComponents() {
     RegisterPuzzleComponents();
     RegisterPanelComponents();
 
-    // PENDING(skins): skins
+    RegisterSkinComponents();
 
     // PENDING(city): the city
 

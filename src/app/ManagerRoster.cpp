@@ -14,11 +14,15 @@
 #include "shell/audio/VibrationManager.h"
 #include "shell/locale/LocalizationManager.h"
 #include "shell/player/UserDataManager.h"
+#include "skins/SkinManager.h"
+#include "skins/materials/MaterialExCacheMgr.h"
+#include "skins/materials/S_MaterialPropertyColorSetter.h"
 
 namespace {
 
 void InitialiseSubsystems() {
-    // PENDING(skins): map EThemeComp, MaterialCompEx::S_Init, S_MaterialPropertyColorSetter::S_Init
+    EnumExtention::MapEnum<EThemeComp>();
+    Kestrane::Script::Utils::S_MaterialPropertyColorSetter::S_Init();
 }
 
 /// Analytics must come before the player data, whose migration reads the install version that it records.
@@ -41,8 +45,7 @@ void EnlistProjectManagers(Managers& managers, [[maybe_unused]] const Settings& 
     managers.Enlist<PuzzleStore>();
     managers.Enlist<AudioManager>();
     managers.Enlist<AdManager>();
-
-    // PENDING(skins): SkinManager
+    managers.Enlist<SkinManager>();
 
     // PENDING(city): BuildManager
 }
@@ -53,7 +56,10 @@ void ConnectSubsystems(Upcalls& upcalls) {
         return controller ? controller->GameCanvas() : nullptr;
     };
 
-    // PENDING(skins): releasePuzzleScene
+    upcalls.releasePuzzleScene = [] {
+        Kestrane::Script::Utils::MaterialExCacheMgr::Ins().ClearCachedMaterial(/*isForce=*/false);
+        Managers::Skin()->ResetSkinMgr(/*isHard=*/false);
+    };
 
     // PENDING(city): cityCanvas, cityProgress, citySounds
 

@@ -1,10 +1,10 @@
 #include "skins/SkinManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Template.h"

@@ -22,6 +22,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/player/UserDataManager.h"
 #include "shell/ui/Panel.h"
+#include "skins/SkinManager.h"
 
 using Engine::Ref;
 
@@ -114,7 +115,8 @@ Engine::Sequence GameController::BuildCars() {
     co_await Engine::Seconds(CARS_DELAY);
     const bool isBoss = Data->IsBoss();
     const float interval = isBoss ? BOSS_JUMP_INTERVAL : CLASSIC_JUMP_INTERVAL;
-    // PENDING(skins): take GetUpdatedCurrentCarSkinData(), and SetExhaustCurLoadedSkinRes(the player's exhaust skin)
+    CarSkinData& carSkin = *Managers::Skin()->GetUpdatedCurrentCarSkinData();
+    Managers::Skin()->SetExhaustCurLoadedSkinRes(Managers::Skin()->GetStoredSkinId(SkinType::Exhaust));
     Run(PlayJumpSounds(interval));
 
     for (const CarData& record : Data->Puzzle.Cars) {
@@ -123,7 +125,7 @@ Engine::Sequence GameController::BuildCars() {
         const Engine::Vec3 offset = glm::abs(car->Object().LocalPosition());
         car->JumpIn(interval * (isBoss ? std::max(offset.x, offset.z) : static_cast<float>(_cars.size())));
         car->SetPuzzleIndex(Data->Index().GlobalIndex);
-        // PENDING(skins): car->ChangeSkin(that car skin)
+        car->ChangeSkin(carSkin);
         _cars.push_back(car);
     }
 
@@ -146,23 +148,39 @@ Engine::Sequence GameController::CheckTutorial() {
 }
 
 void GameController::HookTheme() {
-    // PENDING(skins): in place of this call, clear the theme-changed event, connect the gate's Refresh and then
-    // Archive::UnloadUnusedAssets to it, and call ChangeThemeSkin with the player's CurrentThemeSkin()
-    _exitGate->Refresh();
+    Engine::Signal<>& themeChanged = Managers::Skin()->OnThemeSkinChanged();
+    themeChanged.Clear();
+    themeChanged.Connect(_exitGate.Get(), &ExitGateController::Refresh);
+    themeChanged.Connect(this, Engine::Archive::UnloadUnusedAssets);
+    Managers::Skin()->ChangeThemeSkin();
 }
 
 void GameController::RefreshWalls(const Engine::Template* wallTemplate) {
     _board.RefreshWalls(Data->Puzzle.Wall, wallTemplate);
 }
 
-void GameController::UpdateSkin(SkinType /*skinType*/) {
+void GameController::UpdateSkin(SkinType skinType) {
     _hud.RefreshSkinNotify();
-    // PENDING(skins): for Car and Exhaust, ChangeSkin(skinType)
+    if (skinType == SkinType::Car || skinType == SkinType::Exhaust) ChangeSkin(skinType);
 }
 
-void GameController::ChangeSkin(SkinType /*skinType*/) {
-    // PENDING(skins): Car and Exhaust re-skin _board.AllCars(), Theme applies the saved theme again, End does nothing,
-    // and any other value throws std::out_of_range("skinType")
+void GameController::ChangeSkin(SkinType skinType) {
+    SkinManager& skins = *Managers::Skin();
+    switch (skinType) {
+    case SkinType::Car:
+        for (const Ref<CarController> car : _board.AllCars()) {
+            car->ChangeSkin(*skins.GetUpdatedCurrentCarSkinData());
+        }
+        return;
+    case SkinType::Exhaust:
+        for (const Ref<CarController> car : _board.AllCars()) {
+            car->ChangeExhaustSkin(*skins.GetCurrentExhaustSkinData());
+        }
+        return;
+    case SkinType::Theme: return skins.ChangeThemeSkin();
+    case SkinType::End: return;
+    }
+    throw std::out_of_range("skinType");
 }
 
 bool GameController::IsPlaying() const {

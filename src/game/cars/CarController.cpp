@@ -9,12 +9,14 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/scene/Template.h"
 #include "game/board/GameController.h"
 #include "game/cars/CarRoute.h"
 #include "game/cars/ExhaustParticle.h"
 #include "game/level/Metrics.h"
 #include "shell/Managers.h"
 #include "shell/audio/AudioManager.h"
+#include "skins/SkinManager.h"
 
 using Engine::Rect;
 using Engine::Vec3;
@@ -35,7 +37,8 @@ uint64_t s_movesStarted = 0;
 }  // namespace
 
 void CarController::OnCreate() {
-    // PENDING(skins): ChangeExhaustSkin with the current exhaust skin data, and make _meshSkin over this object
+    ChangeExhaustSkin(*Managers::Skin()->GetCurrentExhaustSkinData());
+    _meshSkin.emplace(Object());
     _animator = Get<Engine::Animator>();
 }
 
@@ -69,19 +72,22 @@ void CarController::SetData(const CarData& data) {
 
 void CarController::SetPuzzleIndex(int puzzleIndex) {
     _puzzleIndex = puzzleIndex;
-    // PENDING(skins): pass the index on to _meshSkin
+    _meshSkin->PuzzleIndex = puzzleIndex;
 }
 
-void CarController::ChangeSkin(CarSkinData& /*skinData*/) {
-    // PENDING(skins): let _meshSkin take the skin's body colours and copy the skin's template car of this type
+void CarController::ChangeSkin(CarSkinData& skinData) {
+    const std::shared_ptr<Engine::Template> model = skinData.LoadCarTemplate(_carData.Type);
+    _meshSkin->SetBodySkinData(&skinData.BodySkinDataIns);
+    _meshSkin->UpdateSkin(Kestrane::Script::Game::CarMeshSkin(*model->Prototype()));
     FitColliderToBody();
 }
 
-void CarController::ChangeExhaustSkin(ExhaustSkinData& /*skinData*/) {
+void CarController::ChangeExhaustSkin(ExhaustSkinData& skinData) {
     const bool wasPlaying = _exhausts && _exhausts->IsPlaying();
     if (_exhausts) _exhausts->Destroy();
-    // PENDING(skins): _exhausts = the ExhaustParticle of a copy of the cached exhaust template under Child("Exhaust")
-    if (wasPlaying) _exhausts->Play();
+    const std::shared_ptr<Engine::Template>& effect = skinData.CachedExhaustTemplate();
+    _exhausts = effect ? effect->Instantiate(Child("Exhaust"))->Require<ExhaustParticle>() : nullptr;
+    if (wasPlaying && _exhausts) _exhausts->Play();
 }
 
 // Fingers pick a car by its collider: a lower one would miss the roof, and a higher one hide the car behind.
@@ -131,7 +137,7 @@ void CarController::StartMove(Orientation orientation) {
 }
 
 Engine::Sequence CarController::PlayEngineSound() {
-    // PENDING(skins): Managers::Skin()->PlayCurrentExhaustAudio()
+    Managers::Skin()->PlayCurrentExhaustAudio();
     co_await Engine::Seconds(ENGINE_SOUND_DELAY);
     if (_state == CarState::Stopped || _state == CarState::PASSING_EXIT) co_return;
     Managers::Audio()->PlayAudio(AudioEffects::Engine, false, Object());

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "game/cars/CarState.h"
 #include "game/level/CarData.h"
+#include "skins/cars/CarMeshSkin.h"
 
 namespace Engine {
 class Animator;
@@ -72,7 +73,7 @@ public:
     /// How far it has to drive to a point of the ring road; the largest float for one on a side that it has left.
     float GetDistanceToPosition(Engine::Vec3 destPosition) const;
 
-    // PENDING(skins): MeshSkin(), over the field _meshSkin
+    const Kestrane::Script::Game::CarMeshSkin& MeshSkin() const { return *_meshSkin; }
     void ChangeSkin(CarSkinData& skinData);
     void ChangeExhaustSkin(ExhaustSkinData& skinData);
 
@@ -140,4 +141,5 @@ private:
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::SceneObject> _crashSmoke;
     Engine::Ref<ExhaustParticle> _exhausts;
+    std::optional<Kestrane::Script::Game::CarMeshSkin> _meshSkin;  ///< From its creation on.
 };

@@ -10,9 +10,9 @@ namespace {
 
 std::shared_ptr<Engine::Template> PlainCar(CarType type) {
     switch (type) {
-        case CarType::Car2_3: return TemplateCache::Car2x3();
-        case CarType::Car2_4: return TemplateCache::Car2x4();
-        default: return TemplateCache::Car2x5();
+    case CarType::Car2_3: return TemplateCache::Car2x3();
+    case CarType::Car2_4: return TemplateCache::Car2x4();
+    default: return TemplateCache::Car2x5();
     }
 }
 

@@ -21,8 +21,8 @@ std::shared_ptr<Engine::Sprite> SkinInfo::LoadThumbnail() const {
 
 bool SkinInfo::MeetsUnlockCondition(const std::vector<int>& boughtIds) const {
     switch (UnlockWay) {
-        case UnlockSkinWay::Coin: return std::ranges::count(boughtIds, Id) > 0;
-        case UnlockSkinWay::Level: return Managers::UserData()->CompletedClassicPuzzleCount() >= UnlockCondition;
-        default: return false;
+    case UnlockSkinWay::Coin: return std::ranges::count(boughtIds, Id) > 0;
+    case UnlockSkinWay::Level: return Managers::UserData()->CompletedClassicPuzzleCount() >= UnlockCondition;
+    default: return false;
     }
 }

@@ -115,19 +115,19 @@ void UnlockSkinPanel::ShowKind(SkinType skinType, const SkinInfo& info) {
     _exhaustSkin->SetActive(skinType == SkinType::Exhaust);
     _themeSkin->SetActive(skinType == SkinType::Theme);
     switch (skinType) {
-        case SkinType::Car:
-            _content->SetKey("Skin-UnlockCar");
-            RevealCar(info);
-            break;
-        case SkinType::Exhaust:
-            _content->SetKey("Skin-UnlockExhaust");
-            _exhaustSkin->Child<Image>("Bg/Image")->SetSprite(info.LoadThumbnail());
-            break;
-        case SkinType::Theme:
-            _content->SetKey("Skin-UnlockTheme");
-            RevealTheme(info);
-            break;
-        default: break;
+    case SkinType::Car:
+        _content->SetKey("Skin-UnlockCar");
+        RevealCar(info);
+        break;
+    case SkinType::Exhaust:
+        _content->SetKey("Skin-UnlockExhaust");
+        _exhaustSkin->Child<Image>("Bg/Image")->SetSprite(info.LoadThumbnail());
+        break;
+    case SkinType::Theme:
+        _content->SetKey("Skin-UnlockTheme");
+        RevealTheme(info);
+        break;
+    default: break;
     }
 }
 

@@ -13,10 +13,10 @@ namespace Kestrane::Script::Skin {
 
 std::shared_ptr<SkinComp> SkinComp::CreateSkinComp(Engine::Ref<Engine::SceneObject> holder, ESkinCompType type) {
     switch (type) {
-        case ESkinCompType::Template: return std::make_shared<TemplateSkinComp>(holder, true);
-        case ESkinCompType::Material: return std::make_shared<MaterialSkinComp>(holder, false);
-        case ESkinCompType::MaterialColor: return std::make_shared<MaterialSkinComp>(holder, true);
-        case ESkinCompType::CameraColor: return std::make_shared<CameraColorSkinComp>(holder);
+    case ESkinCompType::Template: return std::make_shared<TemplateSkinComp>(holder, true);
+    case ESkinCompType::Material: return std::make_shared<MaterialSkinComp>(holder, false);
+    case ESkinCompType::MaterialColor: return std::make_shared<MaterialSkinComp>(holder, true);
+    case ESkinCompType::CameraColor: return std::make_shared<CameraColorSkinComp>(holder);
     }
     throw std::out_of_range("type");
 }
