@@ -149,7 +149,7 @@ std::shared_ptr<Engine::Mesh> MakePaint(const Metrics& metrics, float far) {
     const float lane = Metrics::RoadWidth();
     for (size_t side = 0; side < park.size(); ++side) {
         const size_t next = (side + 1) % park.size();
-        const Vec2 intoRoad = -RightOf(glm::normalize(park[next] - park[side])) * (2 * LINE_WIDTH);
+        const Vec2 intoRoad = -RightOf(glm::normalize(park[next] - park[side])) * (LINE_WIDTH / 2);
         // The north side begins where the lane that leads in has bent round.
         const Vec2 skipped = side == 0 ? EAST * lane : Vec2{0};
         PaintRow(mesh, park[side] + skipped + intoRoad, park[next] + intoRoad, 1, PaintDash);
