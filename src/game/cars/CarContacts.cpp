@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "engine/animation/Animator.h"
 #include "engine/animation/ObjectTweens.h"
 #include "engine/core/Log.h"
@@ -17,6 +15,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/VibrationManager.h"
 
+using CarRoute::ToText;
 using Engine::Vec3;
 using OrientationExtensions::IsVertical;
 
@@ -29,10 +28,6 @@ constexpr float FLIGHT_DISTANCE = 5;
 constexpr float FLIGHT_TURN = 180;
 /// How far below the ground the flight ends, beyond the car's own extent.
 constexpr float FLIGHT_END_DEPTH = 0.5F;
-
-std::string ToText(Vec3 position) {
-    return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
-}
 
 CarController::EHitState SideStruck(Vec3 facing, Vec3 push) {
     using enum CarController::EHitState;
@@ -127,6 +122,8 @@ void CarController::FlyOff() {
     _claim.reset();
 
     Engine::SceneObject& car = Object();
+    // Car meshes have no underside, and this one is about to turn over.
+    car.Child("Chassis")->SetActive(true);
     const Vec3 direction = Engine::Normalized(_speed);
     const float depth = Require<Engine::Collider>()->WorldBounds().Size().z + FLIGHT_END_DEPTH;
     const Vec3 middle = car.LocalPosition() - direction * (FLIGHT_DISTANCE / 2) + Engine::UP * FLIGHT_HEIGHT;

@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "framework/utils/LogUtils.h"
 #include "game/board/GameController.h"
 #include "game/cars/CarController.h"
 #include "game/cars/CarRoute.h"
@@ -63,6 +66,7 @@ void CarController::Drive() {
     const Orientation heading = Heading();
     const Vec3 stopLine = CarRoute::StopLine(*_metrics, position, heading, Length());
     if (!_isOnRoad && CarRoute::IsPassingPosition(previous, position, stopLine)) {
+        LogUtils::Log(fmt::format("car#{} {} is passing stop line", Object().Name(), CarRoute::ToText(previous)));
         _claim.reset();
         if (_gameController->NeedStopBeforeExitPark(*this)) {
             WaitAtStopLine(previous);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "game/level/Metrics.h"
 
 using Engine::Rect;
@@ -71,6 +73,10 @@ bool IsAtTurn(const Metrics& metrics, Vec3 position, Orientation heading, float 
 float DistanceToExit(const Metrics& metrics, Vec3 position) {
     const Vec3 exit = metrics.GetExitPosition();
     return position.x < exit.x ? exit.z - position.z : std::numeric_limits<float>::infinity();
+}
+
+std::string ToText(Vec3 position) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
 }
 
 }  // namespace CarRoute

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "game/level/Orientation.h"
 
@@ -27,5 +29,8 @@ bool IsAtTurn(const Metrics& metrics, Engine::Vec3 position, Orientation heading
 
 /// How far it still is to the exit, negative beyond it; infinite anywhere but in the lane that leads there.
 float DistanceToExit(const Metrics& metrics, Engine::Vec3 position);
+
+/// For the log.
+std::string ToText(Engine::Vec3 position);
 
 }  // namespace CarRoute

@@ -24,6 +24,8 @@ constexpr std::array<Vec2, 5> STONE_PROFILE{{{0, 0}, {0.06F, 0.15F}, {0.34F, 0.1
 
 constexpr float LINE_WIDTH = 0.1F;
 constexpr float DASH_LENGTH = 0.55F;
+/// From the park's edge: clear of the walls, which overhang it.
+constexpr float DASH_OFFSET = 0.36F;
 constexpr float ARROW_SPACING = 5.5F;
 constexpr float ARROW_LENGTH = 1.7F;
 constexpr float ARROW_HEAD = 0.75F;
@@ -149,7 +151,7 @@ std::shared_ptr<Engine::Mesh> MakePaint(const Metrics& metrics, float far) {
     const float lane = Metrics::RoadWidth();
     for (size_t side = 0; side < park.size(); ++side) {
         const size_t next = (side + 1) % park.size();
-        const Vec2 intoRoad = -RightOf(glm::normalize(park[next] - park[side])) * (LINE_WIDTH / 2);
+        const Vec2 intoRoad = -RightOf(glm::normalize(park[next] - park[side])) * DASH_OFFSET;
         // The north side begins where the lane that leads in has bent round.
         const Vec2 skipped = side == 0 ? EAST * lane : Vec2{0};
         PaintRow(mesh, park[side] + skipped + intoRoad, park[next] + intoRoad, 1, PaintDash);

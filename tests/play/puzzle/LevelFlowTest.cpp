@@ -4,7 +4,9 @@
 #include "game/board/LevelEvents.h"
 #include "game/scenery/WallController.h"
 #include "play/support/LotTest.h"
+#include "shell/Managers.h"
 #include "shell/Upcalls.h"
+#include "shell/player/UserDataManager.h"
 
 using enum Orientation;
 using testing::ElementsAre;
@@ -101,5 +103,25 @@ TEST_F(LevelFlowTest, NewWallsReplaceTheOldOnesAndStillStopCars) {
     Script({"swipe 0 west", "wait 1"});
     EXPECT_TRUE(Car(0).IsMovable());
 }
+
+class RatingTest : public LotTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        SetSettings({{"remote_config", {{"rate_interval", IsDue() ? "two,6" : "5,7"}, {"first_interstitial", 5}}}});
+        LaunchHere();
+        Do("ready");
+    }
+
+    static bool IsDue() { return GetParam(); }
+};
+
+TEST_P(RatingTest, ARatingPromptThatIsDueTakesThePlaceOfTheAd) {
+    Load({.Width = 6, .Height = 6, .Cars = {Parked(3, West, {0, 4})}});
+    Managers::UserData()->SetCurrentPuzzleIndex(CLASSIC.GlobalIndex);
+    Script({"wait 5", "swipe 0 west", "until WinPanel"});
+    EXPECT_EQ(IsShown("HouseAd"), !IsDue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Due, RatingTest, testing::Bool());
 
 }  // namespace
