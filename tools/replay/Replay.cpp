@@ -65,7 +65,7 @@ private:
 
     void Await(std::string_view what, const std::function<bool()>& condition) {
         const auto look = [&] {
-            if (_level.Data->FailCount > 0) throw std::runtime_error("a car has hit a pedestrian");
+            if (_level.Data->FailCount > _earlierFails) throw std::runtime_error("a car has hit a pedestrian");
             std::ranges::for_each(_watches, &PedestrianWatch::Look);
             return condition();
         };
@@ -73,6 +73,7 @@ private:
     }
 
     const GameController& _level = Drive::CurrentLevel();
+    const int _earlierFails = _level.Data->FailCount;
     std::vector<PedestrianWatch> _watches;
 };
 
@@ -93,13 +94,18 @@ std::vector<Puzzle> ShippedLevels() {
 }
 
 void PlaySolution(const Puzzle& puzzle) {
-    const std::optional<Levels::Solution> solution = Levels::Solve(puzzle);
-    if (!solution) throw std::runtime_error("the solver finds no solution");
-
     Drive::QueueLevel(puzzle);
     // A beginner is shown no ads between levels.
     Managers::UserData()->SetCurrentPuzzleIndex(0);
     Drive::RunFrame();
+    WinCurrentLevel();
+}
+
+void WinCurrentLevel() {
+    const Puzzle& puzzle = Drive::CurrentLevel().Data->Puzzle;
+    const std::optional<Levels::Solution> solution = Levels::Solve(puzzle);
+    if (!solution) throw std::runtime_error("the solver finds no solution");
+
     Player player(puzzle);
     for (const Levels::Move& move : solution->moves) {
         player.Play(move);

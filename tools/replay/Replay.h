@@ -13,5 +13,7 @@ std::vector<Puzzle> ShippedLevels();
 /// Loads the level into the running game and plays the solver's solution by touch. Throws `std::runtime_error`, saying
 /// what went otherwise, unless every move ends as the solver says and the level is won.
 void PlaySolution(const Puzzle& puzzle);
+/// The same for the level that is up, whose pedestrians must have only just come.
+void WinCurrentLevel();
 
 }  // namespace Replay

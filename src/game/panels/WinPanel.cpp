@@ -15,11 +15,14 @@
 #include "game/panels/Roller.h"
 #include "shell/Managers.h"
 #include "shell/Utils.h"
+#include "shell/analytics/Analytics.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/coins/CoinAnimationController.h"
 #include "shell/player/UserDataManager.h"
 #include "shell/tutorial/Assistant.h"
 #include "shell/ui/UISpriteAnim.h"
+#include "skins/SkinManager.h"
+#include "skins/shop/UnlockSkinPanel.h"
 
 using namespace Engine;
 
@@ -159,18 +162,31 @@ void WinPanel::ShowButtons() {
 }
 
 void WinPanel::PreviewAward() {
-    // PENDING(panels): ask the skin manager for the award, and show a skin's thumbnail
+    const SkinAward award = Managers::Skin()->GetAwardSkinType();
+    _awardType = award.type;
+    _unlockSkinData = award.skinInfo;
     _box->Child("BoxUp/Theme")->SetActive(_awardType == GameAwardType::ThemeSkin);
     _box->Child("BoxUp/Car")->SetActive(_awardType == GameAwardType::CarSkin);
     _box->Child("BoxUp/Coin")->SetActive(!IsAwardSkin());
+    if (!IsAwardSkin()) return;
+    _box->Child<Image>(_awardType == GameAwardType::CarSkin ? "BoxUp/Car" : "BoxUp/Theme")
+        ->SetSprite(_unlockSkinData->LoadThumbnail());
 }
 
 GameAwardType WinPanel::SettleAward() {
-    // PENDING(panels): unlock the skin that is due
+    if (IsAwardSkin() && UnlockSkin()) return _awardType;
     if (Managers::UserData()->GetCurrentRewardProgressValue() > 0) return GameAwardType::Nothing;
     ShowGain(*_box->Child("BoxUp/Coin/ClaimCoinCount"), BaseReward());
     ShowGain(*_claimBtn->Child("Text"), BaseReward());
     return GameAwardType::Coin;
+}
+
+bool WinPanel::UnlockSkin() const {
+    const bool isCar = _awardType == GameAwardType::CarSkin;
+    const bool isUnlocked = isCar ? Managers::Skin()->UnlockCarSkinByLevel(*_unlockSkinData)
+                                  : Managers::Skin()->UnlockThemeSkinByLevel(*_unlockSkinData);
+    if (isUnlocked) Analytics::LogEvent(isCar ? "Skin_get_car" : "Skin_get_theme", {{"id", _unlockSkinData->Id}});
+    return isUnlocked;
 }
 
 void WinPanel::OnOpenBoxAnimPlayedEvent() {
@@ -181,7 +197,10 @@ void WinPanel::OnOpenBoxAnimPlayedEvent() {
 void WinPanel::CelebrateSkin() {
     StopFireworks();
     _rewardParticle->Destroy();
-    // PENDING(panels): open the unlock panel
+    const SkinType type = _awardType == GameAwardType::CarSkin ? SkinType::Car : SkinType::Theme;
+    UnlockSkinPanel::Show(Object().Parent(), type, *_unlockSkinData)->OnContinueClickEvent.Connect(this, [] {
+        GameController::Current()->PlayNext();
+    });
 }
 
 void WinPanel::OnRollerEnbaledEvent() {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "game/panels/GameAwardType.h"
 #include "game/panels/RewardPanel.h"
+#include "skins/catalogue/SkinType.h"
 
 namespace Engine {
 class ClipPlayer;
 class Text;
 }  // namespace Engine
 class CoinAnimationController;
+class SkinInfo;
 
 /// Ends a classic level that was won. It fills the reward box a little further; a full box opens and gives coins, or a
 /// skin, which the unlock panel then celebrates.
@@ -37,6 +38,7 @@ private:
     void PreviewAward();
     /// What the box really gives now; a skin that is due is unlocked by this.
     GameAwardType SettleAward();
+    bool UnlockSkin() const;
     bool IsAwardSkin() const { return _awardType == GameAwardType::CarSkin || _awardType == GameAwardType::ThemeSkin; }
     void CelebrateSkin();
 
@@ -50,4 +52,5 @@ private:
     Engine::Ref<Engine::ClipPlayer> _animation;
     Engine::Ref<CoinAnimationController> _coinAnimation;
     GameAwardType _awardType = GameAwardType::Nothing;
+    const SkinInfo* _unlockSkinData = nullptr;  ///< Of the catalogue, which lasts for the process.
 };

@@ -1,16 +1,7 @@
-#include "drive/Fingers.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "play/support/Hand.h"
 #include "play/support/LotTest.h"
 
-using Engine::Vec2;
-
 namespace {
-
-/// From when the hand has faded in until it has pressed down.
-constexpr double PRESS_SECONDS = 0.4;
 
 class TutorialTest : public LotTest {
 protected:
@@ -19,31 +10,11 @@ protected:
         Do("ready");
     }
 
-    static float HandAlpha() { return Engine::Scene::Find("DoneHand")->Require<Engine::Image>()->GetColor().a; }
-
-    static Vec2 Fingertip() {
-        const auto hand = Engine::Scene::Find("DoneHand");
-        const Engine::Rect picture = hand->Require<Engine::RectTransform>()->ScreenRect();
-        return picture.Min() + picture.Size() * hand->Require<Engine::Image>()->GetSprite()->Pivot();
-    }
-
-    /// Watches one swipe of the hand, and makes the same.
-    static void CopyTheHand() {
-        Await([] { return HandAlpha() < 1; });
-        Await([] { return HandAlpha() == 1; });
-        Drive::RunSeconds(PRESS_SECONDS);
-        const Vec2 from = Fingertip();
-        Await([] { return HandAlpha() < 1; });
-        const int carsBefore = Level().NumOfCarsInPark();
-        Drive::Drag(from, Fingertip(), 10);
-        Await([&] { return Level().NumOfCarsInPark() < carsBefore; });
-    }
-
     void FinishByTheHand() {
         while (Level().NumOfCarsInPark() > 0)
-            CopyTheHand();
+            Hand::Copy();
         Await([] { return Level().IsGameOver(); });
-        EXPECT_EQ(HandAlpha(), 0);
+        EXPECT_EQ(Hand::Alpha(), 0);
     }
 
     void GoOn() {
@@ -55,7 +26,7 @@ protected:
 TEST_F(TutorialTest, FollowingTheHandWinsTheFirstThreeLevels) {
     Do("wait 1");
     EXPECT_THAT(TextOf("Assistant"), testing::StartsWith("Swipe a car"));
-    CopyTheHand();
+    Hand::Copy();
     Do("wait 1");
     EXPECT_THAT(TextOf("Assistant"), testing::StartsWith("Well done"));
 
