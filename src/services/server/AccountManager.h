@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "shell/IGameManager.h"
+
+/// Registers the installation with the game server, anonymously and once, and keeps the session token that it is given.
+/// A launch that gets no token goes on without one, and the next launch asks again.
+class AccountManager : public Engine::Component, public IGameManager {
+public:
+    ManagerStatus status() const override { return _status; }
+    /// Started at once with a stored token, and otherwise when the registration has ended, for better or worse.
+    void Startup() override;
+    /// For the calls that should carry the token if there is going to be one.
+    static Engine::Sequence WaitUntilStarted();
+
+    static bool IsRegistered() { return !UserToken().empty(); }
+    static std::string UserToken();
+    static void SetUserToken(std::string_view token);
+
+private:
+    void OnRegistered(bool ok, const std::string& reply);
+
+    ManagerStatus _status = ManagerStatus::Shutdown;
+};

@@ -1,0 +1,93 @@
+#include "services/server/CalvraAnalyticsImpl.h"
+
+#include "engine/core/Guid.h"
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "framework/utils/IoUtils.h"
+#include "framework/utils/TimeUtils.h"
+#include "services/server/AccountManager.h"
+#include "services/server/NetworkManager.h"
+#include "shell/Managers.h"
+
+using namespace Engine;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr size_t MAX_CACHED_EVENTS = 101;
+constexpr size_t MIN_BATCH_EVENTS = 5;
+
+struct JsonForm {
+    Json operator()(std::monostate /*none*/) const { return nullptr; }
+    /// By way of its shortest text, or 0.1 would arrive as 0.10000000149.
+    Json operator()(float number) const { return std::isfinite(number) ? Json::parse(fmt::format("{:#}", number)) : Json(); }
+    Json operator()(const AnalyticsEnum& member) const { return member.name; }
+    Json operator()(const auto& value) const { return value; }
+};
+
+Json ToJson(const AnalyticsParameters& parameters) {
+    Json json;
+    for (const auto& [key, value] : parameters) {
+        json[key] = std::visit(JsonForm(), value);
+    }
+    return json;
+}
+
+std::optional<StatsEventPack> LoadPack(std::string_view file) {
+    try {
+        return IoUtils::ReadJsonFile<StatsEventPack>(file);
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read {}: {}", file, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+CalvraAnalyticsImpl::CalvraAnalyticsImpl()
+    : _cachedEvents(LoadPack(CACHE_FILE_NAME).value_or(StatsEventPack())),
+      _reportingEvents(LoadPack(REPORTING_FILE_NAME)) {
+    reportToServerIfNeed();
+}
+
+void CalvraAnalyticsImpl::LogEvent(std::string_view name, const AnalyticsParameters& parameters) {
+    if (_cachedEvents.events.size() >= MAX_CACHED_EVENTS) {
+        Log::Info("Too many events cached, ignore");
+    } else {
+        if (!_cachedEvents.uuid) _cachedEvents.uuid = NewGuid();
+        _cachedEvents.events.push_back(
+            {Device::Info().appVersion, TimeUtils::GetUnixTimestamp(), std::string(name), ToJson(parameters)});
+        IoUtils::WriteJsonFile(CACHE_FILE_NAME, _cachedEvents);
+    }
+    // Also after a refusal: nothing but sending makes room in a full cache.
+    reportToServerIfNeed();
+}
+
+void CalvraAnalyticsImpl::reportToServerIfNeed() {
+    if (!AccountManager::IsRegistered() || _reporting) return;
+    if (!_reportingEvents && (_cachedEvents.events.size() < MIN_BATCH_EVENTS || !TakeBatch())) return;
+
+    _reportingEvents->clientTimestamp = TimeUtils::GetUnixTimestamp();
+    Managers::Network()->POST("event", *_reportingEvents, this, std::bind_front(&CalvraAnalyticsImpl::OnReported, this));
+    _reporting = true;
+}
+
+bool CalvraAnalyticsImpl::TakeBatch() {
+    try {
+        IoUtils::MoveFile(CACHE_FILE_NAME, REPORTING_FILE_NAME);
+    } catch (const std::system_error& error) {
+        Log::Warning("The events have to wait: {}", error.what());
+        return false;
+    }
+    _reportingEvents = std::exchange(_cachedEvents, {});
+    return true;
+}
+
+void CalvraAnalyticsImpl::OnReported(bool ok, const std::string& reply) {
+    Log::Info("report event => {}", NetworkManager::WithoutToken(reply));
+    _reporting = false;
+    if (!ok) return;
+    _reportingEvents.reset();
+    IoUtils::DeleteFile(REPORTING_FILE_NAME);
+}
