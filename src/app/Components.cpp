@@ -6,6 +6,7 @@
 #include "game/panels/PanelComponents.h"
 #include "game/store/PuzzleStore.h"
 #include "services/AdComponents.h"
+#include "services/OnlineComponents.h"
 #include "shell/ShellComponents.h"
 #include "skins/SkinComponents.h"
 
@@ -24,5 +25,5 @@ void RegisterGameComponents() {
 
     RegisterAdComponents();
 
-    // PENDING(online): the server client and feedback
+    RegisterOnlineComponents();
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "game/board/GameCanvas.h"
+#include "services/feedback/FeedbackPanel.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ Game::~Game() {
 
 void Game::Apply(const Settings& settings) {
     Engine::Http::SetExtraCaFile(settings.Text("ca_file"));
+    FeedbackPanel::FEEDBACK_URl = settings.Text("feedback_url");
+    FeedbackPanel::MD5_KEY = settings.Text("feedback_salt");
     GameCanvas::SetShowsDebugTools(settings.Flag("debug_tools"));
     InstallVendors(settings);
     InstallManagerRoster(settings);

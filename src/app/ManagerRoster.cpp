@@ -8,6 +8,9 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseManager.h"
+#include "services/server/AccountManager.h"
+#include "services/server/NetworkManager.h"
+#include "services/server/UpdateManager.h"
 #include "shell/Managers.h"
 #include "shell/Upcalls.h"
 #include "shell/audio/AudioManager.h"
@@ -27,20 +30,18 @@ void InitialiseSubsystems() {
 
 /// Analytics must come before the player data, whose migration reads the install version that it records.
 void EnlistCommonManagers(Managers& managers) {
-    // PENDING(online): NetworkManager, AccountManager
-
+    managers.Enlist<NetworkManager>();
+    managers.Enlist<AccountManager>();
     managers.Enlist<AnalyticsManager>();
-
-    // PENDING(online): UpdateManager
-
+    managers.Enlist<UpdateManager>();
     managers.Enlist<FirebaseManager>();
     managers.Enlist<UserDataManager>();
     managers.Enlist<LocalizationManager>();
     managers.Enlist<VibrationManager>();
 }
 
-void EnlistProjectManagers(Managers& managers, [[maybe_unused]] const Settings& settings) {
-    // PENDING(online): set the network manager's base address to settings.Text("game_server")
+void EnlistProjectManagers(Managers& managers, const Settings& settings) {
+    Managers::Network()->BASE_URL = settings.Text("game_server");
 
     managers.Enlist<PuzzleStore>();
     managers.Enlist<AudioManager>();

@@ -18,6 +18,7 @@
 #include "game/scenery/ExitGateController.h"
 #include "game/tutorial/TutorialController.h"
 #include "services/ads/AdManager.h"
+#include "services/server/UpdateManager.h"
 #include "shell/Managers.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/player/UserDataManager.h"
@@ -64,8 +65,7 @@ void GameController::OnCreate() {
 
 void GameController::OnStart() {
     if (!Managers::IsReady()) return;
-    // PENDING(online): make this the callback of Managers::Updates()->ShowDialogIfNeed
-    EnterLevel();
+    Managers::Updates()->ShowDialogIfNeed(Engine::Owned(this, [this] { EnterLevel(); }));
 }
 
 void GameController::EnterLevel() {

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/DownloadCache.h"
 #include "engine/storage/Preferences.h"
+#include "services/server/AccountManager.h"
+#include "services/server/NetworkManager.h"
 #include "shell/Managers.h"
 #include "shell/analytics/Analytics.h"
 #include "shell/assets/AssetBundleHelper.h"
@@ -119,7 +121,7 @@ void PuzzleStore::OnReleaseReply(std::string_view body) {
             }));
         }
     } catch (const std::exception& error) {
-        Log::Warning("Exception:{}", error.what());
+        Log::Warning("Exception:{}", NetworkManager::WithoutToken(error.what()));
     }
 }
 
@@ -135,9 +137,10 @@ Sequence PuzzleStore::LoadCachedBundle() {
 }
 
 Sequence PuzzleStore::CheckForUpdate() {
-    // PENDING(online): wait until Managers::Account() has started, then GET "online_release" through
-    // Managers::Network() and hand the body of a successful reply to OnReleaseReply
-    co_return;
+    co_await AccountManager::WaitUntilStarted();
+    Managers::Network()->GET("online_release", this, [this](bool ok, const std::string& body) {
+        if (ok) OnReleaseReply(body);
+    });
 }
 
 Sequence PuzzleStore::Download(OnlinePuzzleRelease release, std::function<void(bool)> onDone) {

@@ -1,10 +1,13 @@
 #include "services/server/UpdateDialog.h"
 
 #include <array>
+#include <numeric>
 
 #include "engine/device/OpenUrl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/text/Utf8.h"
 #include "services/server/StorePage.h"
 #include "services/server/UpdateManager.h"
 #include "shell/locale/TextUtils.h"
@@ -17,6 +20,35 @@ namespace {
 using Action = UpdateNotice::Action;
 
 constexpr std::array<std::string_view, UpdateNotice::MAX_BUTTONS> BUTTON_NAMES{"UpdateBtn", "CancelBtn", "SkipBtn"};
+/// More than any place in the dialog holds; it only bounds the work of laying a text out.
+constexpr int MAX_CHARACTERS = 2000;
+constexpr std::string_view ELLIPSIS = "…";
+
+std::string Shortened(std::string_view text, int characters) {
+    const std::string_view kept = text.substr(0, Utf8::OffsetOf(text, characters));
+    return std::string(kept).append(kept.size() < text.size() ? ELLIPSIS : "");
+}
+
+/// Unlike `Text::Overflows`, this lets a word that is longer than a line, such as an address, be split.
+bool EndsInside(const Text& label) {
+    constexpr float TOLERANCE = 1;
+    return label.CaretAt(label.GetText().size()).YMin() >= label.GetRectTransform().GetRect().YMin() - TOLERANCE;
+}
+
+/// Shows as much of the text as the label holds, once it has grown and its letters have shrunk all they can.
+void ShowFitted(Text& label, std::string_view text) {
+    label.SetText(Shortened(text, MAX_CHARACTERS));
+    Layout::RebuildNow(label.Object());
+    if (EndsInside(label)) return;
+
+    int fitting = 0;
+    for (int tooMany = MAX_CHARACTERS; tooMany - fitting > 1;) {
+        const int tried = std::midpoint(fitting, tooMany);
+        label.SetText(Shortened(text, tried));
+        (EndsInside(label) ? fitting : tooMany) = tried;
+    }
+    label.SetText(Shortened(text, fitting));
+}
 
 }  // namespace
 
@@ -27,13 +59,13 @@ void UpdateDialog::BindMessage(UpdateNotice msg) {
     }
 
     const Ref<SceneObject> sheet = Child("SafeArea/Bg");
-    sheet->Child<Text>("Title")->SetText(_msg.title);
-    sheet->Child<Text>("Content")->SetText(_msg.msg);
+    ShowFitted(*sheet->Child<Text>("Title"), _msg.title);
+    ShowFitted(*sheet->Child<Text>("Content"), _msg.msg);
     for (size_t place = 0; place < BUTTON_NAMES.size(); ++place) {
         const Ref<SceneObject> button = sheet->Child(BUTTON_NAMES[place]);
         button->SetActive(place < _msg.buttons.size());
         if (!button->IsActiveSelf()) continue;
-        button->Child<Text>("Text")->SetText(_msg.buttons[place].title);
+        ShowFitted(*button->Child<Text>("Text"), _msg.buttons[place].title);
         button->Require<Button>()->OnClick().Connect(this, [this, entry = _msg.buttons[place]] { HandleAction(entry); });
     }
 }
