@@ -21,7 +21,7 @@ constexpr size_t MIN_BATCH_EVENTS = 5;
 struct JsonForm {
     Json operator()(std::monostate /*none*/) const { return nullptr; }
     /// By way of its shortest text, or 0.1 would arrive as 0.10000000149.
-    Json operator()(float number) const { return std::isfinite(number) ? Json::parse(fmt::to_string(number)).get<double>() : number; }
+    Json operator()(float number) const { return std::isfinite(number) ? Json::parse(ToString(number)).get<double>() : number; }
     Json operator()(const AnalyticsEnum& member) const { return member.name; }
     Json operator()(const auto& value) const { return value; }
 };
