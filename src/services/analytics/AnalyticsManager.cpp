@@ -6,6 +6,7 @@
 #include "services/analytics/AdjustTokens.h"
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/ThinkingData.h"
+#include "services/server/CalvraAnalytics.h"
 #include "shell/Managers.h"
 #include "shell/player/UserDataManager.h"
 #include "vendors/AdjustClient.h"
@@ -33,7 +34,7 @@ void SendToAdjust(std::string_view name, const AnalyticsParameters& parameters) 
 void AnalyticsManager::Startup() {
     Log::Info("AnalyticsManager starting...");
     ThinkingData::Initialize();
-    // PENDING(online): CalvraAnalytics::Initialize()
+    CalvraAnalytics::Initialize();
     TrackUserLaunchTime();
     _status = ManagerStatus::Started;
 }
@@ -44,7 +45,7 @@ void AnalyticsManager::LogEvent(std::string_view name, const AnalyticsParameters
         Managers::Firebase()->LogEvent(name, parameters);
         SendToAdjust(name, parameters);
         ThinkingData::LogEvent(name, parameters);
-        // PENDING(online): if (name.starts_with("Game")) CalvraAnalytics::LogEvent(name, parameters)
+        if (name.starts_with("Game")) CalvraAnalytics::LogEvent(name, parameters);
     } catch (...) {
         // Analytics must never get in the way of play.
     }

@@ -8,6 +8,7 @@
 #include "services/server/AccountManager.h"
 #include "services/server/NetworkManager.h"
 #include "shell/Managers.h"
+#include "shell/analytics/AnalyticsJson.h"
 
 using namespace Engine;
 
@@ -18,20 +19,9 @@ using Json = nlohmann::ordered_json;
 constexpr size_t MAX_CACHED_EVENTS = 101;
 constexpr size_t MIN_BATCH_EVENTS = 5;
 
-struct JsonForm {
-    Json operator()(std::monostate /*none*/) const { return nullptr; }
-    /// By way of its shortest text, or 0.1 would arrive as 0.10000000149.
-    Json operator()(float number) const { return std::isfinite(number) ? Json::parse(ToString(number)).get<double>() : number; }
-    Json operator()(const AnalyticsEnum& member) const { return member.name; }
-    Json operator()(const auto& value) const { return value; }
-};
-
 Json ToJson(const AnalyticsParameters& parameters) {
-    Json json;
-    for (const auto& [key, value] : parameters) {
-        json[key] = std::visit(JsonForm(), value);
-    }
-    return json;
+    Json object = AnalyticsJson::ToObject(parameters);
+    return object.empty() ? Json() : object;
 }
 
 std::optional<StatsEventPack> LoadPack(std::string_view file) {
