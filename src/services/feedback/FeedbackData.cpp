@@ -74,7 +74,8 @@ void FeedbackData::UploadData(const nlohmann::ordered_json& form) {
         return;
     }
     _loadingPanel = Utils::InstantiateFromCommonAb("FeedBackLoadingPanel", Object().Parent());
-    Managers::Network()->POST(FeedbackPanel::FEEDBACK_URl, form, this, std::bind_front(&FeedbackData::OnUploaded, this));
+    Managers::Network()->POST(FeedbackPanel::FEEDBACK_URl, form, this,
+                              std::bind_front(&FeedbackData::OnUploaded, this));
 }
 
 void FeedbackData::OnUploaded(bool ok, const std::string& reply) {

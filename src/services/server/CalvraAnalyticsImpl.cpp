@@ -59,7 +59,8 @@ void CalvraAnalyticsImpl::reportToServerIfNeed() {
     if (!_reportingEvents && (_cachedEvents.events.size() < MIN_BATCH_EVENTS || !TakeBatch())) return;
 
     _reportingEvents->clientTimestamp = TimeUtils::GetUnixTimestamp();
-    Managers::Network()->POST("event", *_reportingEvents, this, std::bind_front(&CalvraAnalyticsImpl::OnReported, this));
+    Managers::Network()->POST("event", *_reportingEvents, this,
+                              std::bind_front(&CalvraAnalyticsImpl::OnReported, this));
     _reporting = true;
 }
 

@@ -41,7 +41,8 @@ Http::Request MakeRequest(Http::Method method, const std::string& baseUrl, const
                           .body = std::move(body),
                           .timeoutSeconds = TIMEOUT_SECONDS};
     if (!IsAbsolute(url) && AccountManager::IsRegistered()) {
-        request.headers.push_back({.name = "X-CLV-SESSION-TOKEN", .value = AccountManager::UserToken(), .secret = true});
+        request.headers.push_back(
+            {.name = "X-CLV-SESSION-TOKEN", .value = AccountManager::UserToken(), .secret = true});
     }
     if (!request.body.empty()) request.headers.push_back({"Content-Type", "application/json"});
     return request;
@@ -65,9 +66,9 @@ void NetworkManager::POST(std::string_view url, const Json& body, Owner owner, C
 
 std::string NetworkManager::GetNetWorkType() {
     switch (Device::NetworkReachability()) {
-        case Device::Reachability::NotReachable: return "offline";
-        case Device::Reachability::CarrierData: return "mobile";
-        case Device::Reachability::LocalAreaNetwork: return "wifi";
+    case Device::Reachability::NotReachable: return "offline";
+    case Device::Reachability::CarrierData: return "mobile";
+    case Device::Reachability::LocalAreaNetwork: return "wifi";
     }
     return "other net";
 }

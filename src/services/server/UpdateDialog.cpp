@@ -66,7 +66,8 @@ void UpdateDialog::BindMessage(UpdateNotice msg) {
         button->SetActive(place < _msg.buttons.size());
         if (!button->IsActiveSelf()) continue;
         ShowFitted(*button->Child<Text>("Text"), _msg.buttons[place].title);
-        button->Require<Button>()->OnClick().Connect(this, [this, entry = _msg.buttons[place]] { HandleAction(entry); });
+        button->Require<Button>()->OnClick().Connect(this,
+                                                     [this, entry = _msg.buttons[place]] { HandleAction(entry); });
     }
 }
 
@@ -77,10 +78,10 @@ void UpdateDialog::OnDestroy() {
 
 void UpdateDialog::HandleAction(const UpdateNotice::Button& entry) {
     switch (entry.action) {
-        case Action::None: break;
-        case Action::Update: OpenStorePage(); break;
-        case Action::OpenUrl: OpenUrl(entry.url); break;
-        case Action::Skip: UpdateManager::SetSkippedMssageId(_msg.id); [[fallthrough]];
-        case Action::Cancel: Panel::DestroyPanel(Object()); break;
+    case Action::None: break;
+    case Action::Update: OpenStorePage(); break;
+    case Action::OpenUrl: OpenUrl(entry.url); break;
+    case Action::Skip: UpdateManager::SetSkippedMssageId(_msg.id); [[fallthrough]];
+    case Action::Cancel: Panel::DestroyPanel(Object()); break;
     }
 }

@@ -61,6 +61,6 @@ std::optional<UpdateNotice> UpdateNotice::FromReply(std::string_view reply) {
 }
 
 bool UpdateNotice::HasUsableButton() const {
-    return std::ranges::any_of(buttons,
-                               [](const Button& button) { return button.action != Action::None && !button.title.empty(); });
+    return std::ranges::any_of(
+        buttons, [](const Button& button) { return button.action != Action::None && !button.title.empty(); });
 }

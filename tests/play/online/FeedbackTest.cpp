@@ -80,7 +80,8 @@ TEST_F(FeedbackScenario, AfterAFailureTheSameFormCanBeSentAgain) {
     OpenFromSettings("ContactUsBtn");
     FillIn();
     const std::string deep = R"({"ret": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-    for (const Reply& reply : std::vector<Reply>{{R"({"ret": 500})"}, {R"({"ret": 200})", 201}, {"200"}, {"<html>"}, {deep}}) {
+    for (const Reply& reply :
+         std::vector<Reply>{{R"({"ret": 500})"}, {R"({"ret": 200})", 201}, {"200"}, {"<html>"}, {deep}}) {
         server->Route(FEEDBACK_PATH, reply);
         SubmitAndDismiss("FeedbackFailPanel");
     }

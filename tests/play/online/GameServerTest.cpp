@@ -108,7 +108,8 @@ TEST_F(GameServerScenario, AKillAtAnyStepLosesNoStoredEvent) {
 TEST_F(GameServerScenario, ChangingTheLanguageReloadsTheLevelInItAndIsRemembered) {
     Start();
     const Json level = Do("board")["puzzle"];
-    Script({"tap SettingBtn", "wait 0.3", "tap Languagebtn", "wait 0.3", "tap LanguageItem#5", "until !SettingPanel", "ready"});
+    Script({"tap SettingBtn", "wait 0.3", "tap Languagebtn", "wait 0.3", "tap LanguageItem#5", "until !SettingPanel",
+            "ready"});
     EXPECT_EQ(Do("board")["puzzle"], level);
     EXPECT_EQ(TextOf("Indicator"), "Уровень 5");
 

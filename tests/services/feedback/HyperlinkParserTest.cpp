@@ -1,8 +1,7 @@
-#include "services/feedback/HyperlinkParser.h"
-
 #include "engine/device/OpenUrl.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Text.h"
+#include "services/feedback/HyperlinkParser.h"
 #include "support/ShellTest.h"
 
 namespace {
@@ -18,8 +17,9 @@ TEST_F(HyperlinkParserTest, OpensOnlyAWebLinkUnderTheFinger) {
                                         canvas);
     const Ref<HyperlinkParser> parser = label->Add<HyperlinkParser>();
 
-    for (const char* text : {"<link=https://example.com/a>Terms</link>", "<link=market://details?id=x>Store</link>",
-                             "<link=file:///etc/passwd>File</link>", "<link=http://example.com/b>A</link> and no link here"}) {
+    for (const char* text :
+         {"<link=https://example.com/a>Terms</link>", "<link=market://details?id=x>Store</link>",
+          "<link=file:///etc/passwd>File</link>", "<link=http://example.com/b>A</link> and no link here"}) {
         label->Require<Text>()->SetText(text);
         RunFrames(1);
         parser->OnPointerClick({.position = Vec2(Screen::Size()) / 2.0F});

@@ -45,8 +45,9 @@ TEST_F(ClientTest, HeadersDescribeTheDevice) {
         Get("online_release");
         const TestServer::Request request = server.Requests().back();
         EXPECT_EQ(request.method + " " + request.target, "GET /api/online_release");
-        EXPECT_THAT(request.headers, IsSupersetOf<std::pair<const std::string, std::string>>(
-                                         {{"Accept-Encording", "gzip"}, {"X-COUNTRY", "NL"}, {"X-CLIENT", client}, {"X-OS", version}}));
+        const std::map<std::string, std::string> expected{
+            {"Accept-Encording", "gzip"}, {"X-COUNTRY", "NL"}, {"X-CLIENT", client}, {"X-OS", version}};
+        EXPECT_THAT(request.headers, IsSupersetOf(expected));
         EXPECT_THAT(request.headers, Not(Contains(Key(TOKEN_HEADER))));
     }
 }

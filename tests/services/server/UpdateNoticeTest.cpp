@@ -35,10 +35,10 @@ protected:
 
 TEST_F(UpdateNoticeTest, WithoutANoticeTheLevelStartsAtOnce) {
     UpdateManager::SetSkippedMssageId(7);
-    for (const char* reply : {"", "<html>", "[]", "{}", R"({"result": null})", R"({"result": [{"id": 1}]})",
-                              R"({"result": {"title": "No id"}})", R"({"result": {"id": "1"}})",
-                              R"({"result": {"id": 4294967297}})", R"({"result": {"id": 1e300}})",
-                              "{\"result\": {\"id\": 1, \"msg\": \"\xC3\"}}", R"({"result": {"id": 7}})"}) {
+    for (const char* reply :
+         {"", "<html>", "[]", "{}", R"({"result": null})", R"({"result": [{"id": 1}]})",
+          R"({"result": {"title": "No id"}})", R"({"result": {"id": "1"}})", R"({"result": {"id": 4294967297}})",
+          R"({"result": {"id": 1e300}})", "{\"result\": {\"id\": 1, \"msg\": \"\xC3\"}}", R"({"result": {"id": 7}})"}) {
         levelStarts = 0;
         ASSERT_FALSE(StartLevelAfter(reply)) << reply;
         EXPECT_EQ(levelStarts, 1) << reply;
@@ -77,7 +77,8 @@ TEST_F(UpdateNoticeTest, LongTextsAreCutToFitAndShortOnesStayAsTheyAre) {
     while (endless.size() < 200'000) {
         endless += "новое обновление ";
     }
-    dialog = Show(fmt::format(R"("title": "{0}", "msg": "{0}", "buttons": [{{"title": "{0}", "action": "cancel"}}])", endless));
+    dialog = Show(
+        fmt::format(R"("title": "{0}", "msg": "{0}", "buttons": [{{"title": "{0}", "action": "cancel"}}])", endless));
     RunFrames(1);
     for (const char* path : {"Title", "Content", "UpdateBtn/Text"}) {
         const Ref<Text> label = dialog->Child("SafeArea/Bg")->Child<Text>(path);
