@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -33,7 +34,8 @@ void PretendDevice(const DriveOptions& options) {
     Screen::SetNotch(options.notch[0], options.notch[1]);
     Input::SetHasTouchScreen(true);
     Random::Seed(options.seed);
-    if (options.now) Clock::SetUnixSeconds(*options.now);
+    // The calendar runs with the script, or no wait would ever outlast the interval between two ads.
+    Clock::SetUnixSeconds(options.now.value_or(std::time(nullptr)));
 
     Device::Description device = Device::Info();
     device.language = options.language;

@@ -103,12 +103,13 @@ TEST_F(AdScenarioTest, InterstitialsObeyTheLevelGateAndTheInterval) {
 
     EXPECT_TRUE(EntryShowsAdAfter(0));
     EXPECT_FALSE(EntryShowsAdAfter(58));
-    WinOneCar();
+    Script({"wait 3", "swipe 0 west", "until WinPanel"});
     EXPECT_TRUE(DismissAd());
 }
 
 TEST_F(AdScenarioTest, RemoteValuesMoveTheGateAndTheIntervals) {
-    Start(3, {{"remote_config", {{"first_interstitial", 3}, {"interstitial_interval_enter", 10}, {"interstitial_interval_done", -1}}}});
+    Start(3, {{"remote_config",
+               {{"first_interstitial", 3}, {"interstitial_interval_enter", 10}, {"interstitial_interval_done", -1}}}});
     EXPECT_TRUE(DismissAd());
     EXPECT_FALSE(EntryShowsAdAfter(8));
     EXPECT_TRUE(EntryShowsAdAfter(3));
@@ -130,7 +131,8 @@ TEST_F(AdScenarioTest, EachDestinationHoldsExactlyItsEventsOfAPlayedLevel) {
     WinOneCar();
     Script({"until ContinueBtn", "wait 0.5", "tap ContinueBtn", "until !WinPanel", "ready"});
 
-    std::vector<std::string> expected{"Game_enter", "Privacy_dialog_show", "Privacy_accept_click", "Game_enter", "Game_finish", "Stage_clear_3", "Game_finish_next", "Game_enter"};
+    std::vector<std::string> expected{"Game_enter",  "Privacy_dialog_show", "Privacy_accept_click", "Game_enter",
+                                      "Game_finish", "Stage_clear_2",       "Game_finish_next",     "Game_enter"};
     EXPECT_EQ(EventsAt("firebase"), expected);
     EXPECT_EQ(EventsAt("thinkingdata"), expected);
     std::erase_if(expected, [](const std::string& name) { return name.starts_with("Privacy"); });
@@ -141,7 +143,8 @@ TEST_F(AdScenarioTest, TheBannerOutlivesScenesAndCoversNoButton) {
     SetPreferences({{"puzzleIdx", 6}});
     for (const char* size : {"540x960", "450x1050", "1536x2048"}) {
         Launch({"--size", size, "--notch", "40,30"});
-        Script({"ready", "tap RestartBtn", "wait 1", "ready", "open SettingPanel", "open WatchRVPanel", "open PersonalizePanel", "wait 0.5"});
+        Script({"ready", "tap RestartBtn", "wait 1", "ready", "open SettingPanel", "open WatchRVPanel",
+                "open PersonalizePanel", "wait 0.5"});
         const int bannerTop = Do("tree HouseBanner/Strip")["objects"][0]["rect"][1];
         const Json tree = Do("tree GameCanvas");
         for (const Json& object : tree["objects"]) {

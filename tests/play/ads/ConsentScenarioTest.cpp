@@ -38,7 +38,8 @@ TEST_F(ConsentScenarioTest, TheAboutPageNamesTheVersionAndLeadsToTheDocuments) {
     Launch();
     Script({"ready", "open SettingPanel", "wait 0.3", "tap AboutBtn", "wait 0.3", "tap PrivacyBtn", "tap TermBtn"});
     EXPECT_EQ(TextOf("ContentText/Version"), "Version " + Engine::Device::Info().appVersion);
-    EXPECT_EQ(Do("urls")["urls"], Json({"https://maker.example/privacy.html", "https://maker.example/useragreement.html"}));
+    EXPECT_EQ(Do("urls")["urls"],
+              Json({"https://maker.example/privacy.html", "https://maker.example/useragreement.html"}));
 }
 
 }  // namespace
