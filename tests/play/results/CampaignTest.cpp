@@ -29,8 +29,8 @@ protected:
     }
 
     static bool IsPedestrianIn(const Levels::Area& cells) {
-        const Engine::Vec3 offset = Engine::Scene::FindComponent<GrandmaController>()->Object().Position() -
-                                    Level().GetMetrics()->LeftBottom();
+        const Engine::Vec3 offset =
+            Engine::Scene::FindComponent<GrandmaController>()->Object().Position() - Level().GetMetrics()->LeftBottom();
         return cells.Contains({static_cast<int>(offset.x), static_cast<int>(offset.z), 1, 1});
     }
 

@@ -125,4 +125,23 @@ TEST_F(WinPanelTest, ASkinIsShownWhileItsBoxFillsAndThenTakesThePlaceOfTheCoins)
     EXPECT_EQ(counts["Game_finish_next"], 1);
 }
 
+class WinPanelPromptTest : public WinPanelTest {
+    void SetUp() override { Start({{"puzzleIdx", 5}, {"coins", 0}}, /*hasVideos=*/false, /*ratedLevels=*/"6"); }
+};
+
+TEST_F(WinPanelPromptTest, TheButtonsWaitForTheRatingPromptAndOutliveAVideoThatNeverLoads) {
+    WinNumber(5);
+    Script({"until RatePanelAndroid", "wait 0.5"});
+    for (const char* button : {"ClaimBtn", "RewardBtn"}) {
+        SlipIn(button);
+    }
+    EXPECT_FALSE(IsShown("LoadCarAnim"));
+    EXPECT_EQ(Player().Coins(), 0);
+
+    Script({"tap CloseBtn", "until !RatePanelAndroid", "tap RewardBtn", "until Toast", "until !LoadCarAnim"});
+    Do("tap ClaimBtn");
+    AwaitReload();
+    EXPECT_THAT(ledger, ElementsAre("token_get 20 Box"));
+}
+
 }  // namespace
