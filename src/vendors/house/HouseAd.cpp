@@ -26,6 +26,7 @@ void HouseAd::Show(Kind kind, int turn) {
     closeButton->Require<Button>()->OnClick().Connect(this, &HouseAd::Close);
 
     _spots.at(turn % _spots.size())->Instantiate(Child("Stage"));
+    Child("SafeArea/Logo")->SetActive(kind == Kind::Card);
     Child("SafeArea/Countdown")->SetActive(kind == Kind::Video);
     if (kind == Kind::Video) Run(CountDown());
 }
