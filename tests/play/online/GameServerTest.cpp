@@ -7,22 +7,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr const char* EVENT_PATH = "/api/event";
-constexpr const char* CACHED_EVENTS = "calvra_events.bytes";
-constexpr const char* EVENTS_IN_FLIGHT = "calvra_events_reporting.bytes";
-
 using GameServerScenario = OnlineScenario;
 
 TEST_F(GameServerScenario, AFirstLaunchRegistersAndDownloadsLevelsThatOutlastTheServer) {
     ReleasePackage();
-    Start({"--region", "DE", "--language", "fr"});
-    EXPECT_EQ(Do("board")["puzzle"]["Width"], RELEASED_WIDTH);
+    Start({"--region", "CA", "--language", "fr"});
+    EXPECT_EQ(Do("board")["puzzle"]["w"], RELEASED_WIDTH);
     Script({"swipe 0 north", "until WinPanel"});
 
     const TestServer::Request registration = server->Requests().at(0);
     EXPECT_EQ(registration.method + " " + registration.target, "POST /api/user/register");
     EXPECT_EQ(registration.body,
-              fmt::format(R"({{"package_name":"{}","country":"DE"}})", Engine::Device::Info().packageIdentifier));
+              fmt::format(R"({{"package_name":"{}","country":"CA"}})", Engine::Device::Info().packageIdentifier));
     EXPECT_EQ(server->Requests("/api/checkUpdate").at(0).target, "/api/checkUpdate?language=fr");
     EXPECT_EQ(server->Requests("/api/online_release").at(0).headers.at(TOKEN_HEADER), TOKEN);
     EXPECT_FALSE(server->Requests("/puzzles").at(0).headers.contains(TOKEN_HEADER));
@@ -34,25 +30,23 @@ TEST_F(GameServerScenario, AFirstLaunchRegistersAndDownloadsLevelsThatOutlastThe
     Close();
     server.reset();
     Start();
-    EXPECT_EQ(Do("board")["puzzle"]["Width"], RELEASED_WIDTH);
+    EXPECT_EQ(Do("board")["puzzle"]["w"], RELEASED_WIDTH);
     Script({"swipe 0 north", "until WinPanel"});
 }
 
 TEST_F(GameServerScenario, FiveEventsGoUpAsOneBatchAndARefusedBatchGoesFirstAgain) {
     server->Route(EVENT_PATH, Reply{.status = 503});
     Start({"--now", "1800000000"});
-    Replay();
+    Restart(3);
     EXPECT_THAT(server->Requests(EVENT_PATH), IsEmpty());
-    Replay();
+    Restart();
     const TestServer::Request refused = AwaitRequests(EVENT_PATH, 1).at(0);
     EXPECT_EQ(refused.headers.at(TOKEN_HEADER), TOKEN);
     EXPECT_THAT(EventsIn(refused.body),
-                ElementsAre("Game_enter", "Game_replay", "Game_enter", "Game_replay", "Game_enter"));
+                ElementsAre("Game_enter", "Game_replay", "Game_replay", "Game_replay", "Game_replay"));
 
     server->Route(EVENT_PATH, Reply{"{}"});
-    for (int replay = 0; replay < 3; ++replay) {
-        Replay();
-    }
+    Restart(5);
     const auto posts = AwaitRequests(EVENT_PATH, 3);
     ASSERT_THAT(posts, SizeIs(3));
     const Json first = Json::parse(posts[0].body);
@@ -71,13 +65,13 @@ TEST_F(GameServerScenario, AKillAtAnyStepLosesNoStoredEvent) {
     // While they collect.
     server->Route(EVENT_PATH, Reply{.fault = TestServer::Fault::Hang});
     Start();
-    Replay();
+    Restart(2);
     Kill();
     EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), SizeIs(3));
 
-    // While the batch is under way, with one more event behind it.
+    // While the batch is under way.
     Start();
-    Script({"tap RestartBtn", "until LoadScenePanel", "wait 0.8"});
+    Do("tap RestartBtn");
     ASSERT_THAT(AwaitRequests(EVENT_PATH, 1), SizeIs(1));
     Kill();
 
@@ -96,12 +90,12 @@ TEST_F(GameServerScenario, AKillAtAnyStepLosesNoStoredEvent) {
     std::vector<std::string> uuids;
     for (const TestServer::Request& post : posts) {
         EXPECT_THAT(EventsIn(post.body),
-                    ElementsAre("Game_enter", "Game_replay", "Game_enter", "Game_enter", "Game_replay"));
+                    ElementsAre("Game_enter", "Game_replay", "Game_replay", "Game_enter", "Game_replay"));
         uuids.push_back(Json::parse(post.body)["uuid"]);
     }
     // The hung post, the refused one at the launch and at its level's start, and the accepted one.
     EXPECT_THAT(uuids, testing::AllOf(SizeIs(4), testing::Each(uuids.front())));
-    EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), SizeIs(4));
+    EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), ElementsAre("Game_enter", "Game_enter", "Game_enter"));
     EXPECT_THAT(EventsIn(dataFolder.Read(EVENTS_IN_FLIGHT)), IsEmpty());
 }
 

@@ -33,10 +33,10 @@ TEST_F(NoticeScenario, TheStoreAndALinkLeaveItOpenAndACancelledNoticeComesBackAt
     Script({"tap UpdateBtn", "tap CancelBtn", "back", "wait 1"});
     EXPECT_EQ(Do("urls")["urls"],
               Json({"https://example.com/news", "market://details?id=" + Engine::Device::Info().packageIdentifier}));
-    EXPECT_THAT(EventsIn(dataFolder.Read("calvra_events.bytes")), testing::IsEmpty()) << "the level has to wait";
+    EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), testing::IsEmpty()) << "the level has to wait";
 
     Script({"tap UpdateDialog/SafeArea/Bg/SkipBtn", "ready"});
-    Replay();
+    Restart();
     LaunchIntoNotice();
 }
 

@@ -18,6 +18,9 @@ protected:
     static constexpr const char* FEEDBACK_PATH = "/api/v2/feedbackinsert";
     static constexpr int RELEASED_VERSION = 47;
     static constexpr int RELEASED_WIDTH = 9;
+    static constexpr const char* EVENT_PATH = "/api/event";
+    static constexpr const char* CACHED_EVENTS = "calvra_events.bytes";
+    static constexpr const char* EVENTS_IN_FLIGHT = "calvra_events_reporting.bytes";
     /// Past the tutorial, and with a button that restarts it.
     static constexpr int LEVEL = 4;
 
@@ -50,8 +53,12 @@ protected:
         Script({"until Splash", "until !Splash", "ready"});
     }
 
-    /// Logs "Game_replay" and "Game_enter".
-    void Replay() { Script({"tap RestartBtn", "until LoadScenePanel", "until !LoadScenePanel", "ready"}); }
+    /// Logs "Game_replay", as a launch logs "Game_enter".
+    void Restart(int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            Script({"tap RestartBtn", "until LoadScenePanel", "until !LoadScenePanel", "ready"});
+        }
+    }
 
     /// Plays on until that many requests to the path have arrived.
     std::vector<TestServer::Request> AwaitRequests(const std::string& path, size_t count) {
