@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "city/CityComponents.h"
 #include "engine/scene/ComponentTypes.h"
 #include "framework/FrameworkComponents.h"
 #include "game/PuzzleComponents.h"
@@ -21,7 +22,7 @@ void RegisterGameComponents() {
 
     RegisterSkinComponents();
 
-    // PENDING(city): the city
+    RegisterCityComponents();
 
     RegisterAdComponents();
 

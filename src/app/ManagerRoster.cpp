@@ -2,6 +2,9 @@
 
 #include "adsdk/bridges/WexSdkAndroid.h"
 #include "app/Settings.h"
+#include "city/BuildAudioEffects.h"
+#include "city/BuildController.h"
+#include "city/BuildManager.h"
 #include "game/board/GameController.h"
 #include "game/level/format/LevelFormat.h"
 #include "game/store/PuzzleStore.h"
@@ -48,7 +51,7 @@ void EnlistProjectManagers(Managers& managers, const Settings& settings) {
     managers.Enlist<AdManager>();
     managers.Enlist<SkinManager>();
 
-    // PENDING(city): BuildManager
+    managers.Enlist<BuildManager>();
 }
 
 void ConnectSubsystems(Upcalls& upcalls) {
@@ -62,7 +65,14 @@ void ConnectSubsystems(Upcalls& upcalls) {
         Managers::Skin()->ResetSkinMgr(/*isHard=*/false);
     };
 
-    // PENDING(city): cityCanvas, cityProgress, citySounds
+    upcalls.cityCanvas = [] {
+        const auto controller = BuildController::Current();
+        return controller ? controller->ScreenCanvas() : nullptr;
+    };
+    upcalls.cityProgress = [] {
+        return Upcalls::CityProgress{Managers::Build()->GetCurrentCityId(), Managers::Build()->GetAllUpgradeCount()};
+    };
+    upcalls.citySounds.assign(BuildAudioEffects::ALL.begin(), BuildAudioEffects::ALL.end());
 
     upcalls.logEvent = [](std::string_view name, const AnalyticsParameters& parameters) {
         Managers::Analytics()->LogEvent(name, parameters);

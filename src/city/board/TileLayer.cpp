@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -50,9 +51,7 @@ void TileLayer::Piece::Configure(const Properties& settings) {
 void TileLayer::Configure(const Properties& settings) {
     settings.Read("grid", _grid);
     settings.Read("pixelsPerUnit", _pixelsPerUnit);
-    settings.Read("scale", _scale);
     settings.Read("sortingOrder", _sortingOrder);
-    settings.Read("color", _color);
     settings.Read("pieces", _pieces);
     if (settings["lines"]) ReadNetwork(settings);
 }
@@ -85,11 +84,9 @@ void TileLayer::OnCreate() {
         for (const Vec2 place : piece.at) {
             const Ref<SceneObject> tile = SceneObject::Create(piece.sprite->Name(), Object());
             tile->SetPosition(_grid->TransformPoint({place, 0}));
-            tile->SetLocalScale(_scale);
             const Ref<SpriteRenderer> renderer = tile->Add<SpriteRenderer>();
             renderer->SetSprite(piece.sprite);
             renderer->SetPixelsPerUnit(_pixelsPerUnit);
-            renderer->SetColor(_color);
             renderer->SetSortingOrder(_sortingOrder + piece.orderOffset);
         }
     }

@@ -15,7 +15,7 @@ class Sprite;
 ///
 /// Settings:
 /// - `grid`: the object whose own space is that ground.
-/// - `pixelsPerUnit`, `sortingOrder`, `color`, `scale` (1): as for each sprite. Within one order the lower covers the
+/// - `pixelsPerUnit`, `sortingOrder`: as for each sprite. Within one order the lower covers the
 ///   higher.
 /// - `pieces`: a list of `{sprite: NAME, at: [places]}`.
 /// - `lines`, `step` and `sprites`: a network, such as streets. Each line is a list of places, joined along the axes by
@@ -37,8 +37,6 @@ private:
 
     Engine::Ref<Engine::SceneObject> _grid;
     float _pixelsPerUnit = 1;
-    float _scale = 1;
     int _sortingOrder = 0;
-    Engine::Color _color;
     std::vector<Piece> _pieces;
 };

@@ -1,5 +1,6 @@
 #include "game/board/Hud.h"
 
+#include "city/BuildManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -57,7 +58,9 @@ void Hud::SetUpBuildButton() const {
     const bool isCityOpen = player->CurrentPuzzleIndex() >= player->GetBuildEntryLevelIndex();
     _buildBtn->Object().SetActive(isCityOpen);
     if (!isCityOpen) return;
-    // PENDING(city): if IsShowBuildNotify() is off and Managers::Build()->IsAnyBuildingCanUpgrade(), switch it on
+    if (const auto build = Managers::Build(); build && build->IsAnyBuildingCanUpgrade()) {
+        Managers::UserData()->SetIsShowBuildNotify(true);
+    }
     RefreshBuildNotify();
 }
 
