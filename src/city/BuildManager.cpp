@@ -73,8 +73,8 @@ bool BuildManager::IsAnyBuildingCanUpgrade() const {
     const auto isAffordable = [coins = Managers::UserData()->Coins()](const BuildData& building) {
         return !building.IsMaxLevel() && building.GetUpgradePrice() <= coins;
     };
-    return std::ranges::any_of(GetAllCities(),
-                               [&](const auto& city) { return std::ranges::any_of(city.second->Buildings, isAffordable); });
+    return std::ranges::any_of(
+        GetAllCities(), [&](const auto& city) { return std::ranges::any_of(city.second->Buildings, isAffordable); });
 }
 
 int BuildManager::GetAllUpgradeCount() const {

@@ -1,10 +1,10 @@
 #include "city/board/TileLayer.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
+
+#include <fmt/core.h>
 
 #include "engine/assets/Archive.h"
 #include "engine/assets/Properties.h"
@@ -25,7 +25,8 @@ constexpr std::array<glm::ivec2, 4> SIDES{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
 void Join(Joints& joints, glm::ivec2 from, glm::ivec2 to, int step, const Properties& line) {
     const glm::ivec2 direction = glm::sign(to - from);
     const auto side = static_cast<size_t>(std::ranges::find(SIDES, direction) - SIDES.begin());
-    if (side == SIDES.size() || (to - from) % step != glm::ivec2{0}) line.Fail("a stretch must be whole steps along an axis");
+    if (side == SIDES.size() || (to - from) % step != glm::ivec2{0})
+        line.Fail("a stretch must be whole steps along an axis");
     for (glm::ivec2 at = from; at != to;) {
         joints[{at.x, at.y}] |= 1U << side;
         at += direction * step;
@@ -69,7 +70,8 @@ void TileLayer::ReadNetwork(const Properties& settings) {
     std::map<std::string, std::vector<Vec2>, std::less<>> placesBySides;
     for (const auto& [place, sides] : joints) {
         // A line ends beyond the board, so its last tile is left out.
-        if (const std::string name = NameOf(sides); name.size() > 1) placesBySides[name].emplace_back(place.first, place.second);
+        if (const std::string name = NameOf(sides); name.size() > 1)
+            placesBySides[name].emplace_back(place.first, place.second);
     }
     int orderOffset = 0;
     for (const Properties& kind : settings["sprites"].Entries()) {

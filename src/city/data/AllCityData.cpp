@@ -1,10 +1,10 @@
 #include "city/data/AllCityData.h"
 
-#include <fmt/core.h>
-
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <span>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "city/data/CityConfig.h"
 #include "city/data/CityData.h"

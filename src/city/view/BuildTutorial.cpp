@@ -96,5 +96,6 @@ Sequence BuildTutorial::PointAtExit() {
 }
 
 void BuildTutorial::Say(std::string key) {
-    _assistant->PlayPopOutDialogAnim([assistant = _assistant, key = std::move(key)] { assistant->PlayPopInDialogAnim(key); });
+    _assistant->PlayPopOutDialogAnim(
+        [assistant = _assistant, key = std::move(key)] { assistant->PlayPopInDialogAnim(key); });
 }

@@ -41,10 +41,10 @@ struct Site {
 
 Site SiteOf(BuildType type) {
     switch (type) {
-        case BuildType::Apartment:
-        case BuildType::Villa: return {"img_ground_locked_2", {-10, -70, 0}};
-        case BuildType::Hotel: return {"img_ground_locked_1", {25, -115, 0}};
-        default: return {"img_ground_locked_0"};
+    case BuildType::Apartment:
+    case BuildType::Villa: return {"img_ground_locked_2", {-10, -70, 0}};
+    case BuildType::Hotel: return {"img_ground_locked_1", {25, -115, 0}};
+    default: return {"img_ground_locked_0"};
     }
 }
 
@@ -183,7 +183,8 @@ void Building::Lift() {
 }
 
 void Building::Lower() {
-    if (const Ref<SetSingleCanvas> setter = Get<SetSingleCanvas>(); setter && !_isSingleCanvas) setter->RemoveSingleCanvas();
+    if (const Ref<SetSingleCanvas> setter = Get<SetSingleCanvas>(); setter && !_isSingleCanvas)
+        setter->RemoveSingleCanvas();
     Object().SetLayer(_orgLayer);
 }
 

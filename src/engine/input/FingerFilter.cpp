@@ -16,7 +16,8 @@ const std::vector<Touch>& FingerFilter::UpdateAndGetFingers() {
     _fingers.clear();
     for (const Touch& touch : Input::Touches()) {
         const bool isNew = touch.phase == TouchPhase::Began && !_isManual;
-        if (isNew ? Accepts(touch.position) : std::ranges::count(_chosen, touch.fingerId) > 0) _fingers.push_back(touch);
+        if (isNew ? Accepts(touch.position) : std::ranges::count(_chosen, touch.fingerId) > 0)
+            _fingers.push_back(touch);
     }
     _chosen.clear();
     for (const Touch& finger : _fingers) {

@@ -27,8 +27,8 @@ bool ColliderConstrain::ConstrainPosByCollider2D(SceneObject& tf, Ref<Shape2D> c
 bool ColliderConstrain::ConstrainPos(SceneObject& tf, Confiner::Mode mode, Ref<Shape2D> shape, Ref<Collider> volume,
                                      bool isIgnoreZ) {
     switch (mode) {
-        case Confiner::Mode::Shape: return ConstrainPosByCollider2D(tf, shape);
-        case Confiner::Mode::Volume: return ConstrainPosByCollider(tf, volume, isIgnoreZ);
+    case Confiner::Mode::Shape: return ConstrainPosByCollider2D(tf, shape);
+    case Confiner::Mode::Volume: return ConstrainPosByCollider(tf, volume, isIgnoreZ);
     }
     throw std::out_of_range("unknown confiner mode");
 }

@@ -43,6 +43,6 @@ void VCameraDragger::OnLateUpdate() {
 }
 
 bool VCameraDragger::Confine() const {
-    return _confiner &&
-           ColliderConstrain::ConstrainPos(Object(), _confiner->GetMode(), _confiner->Shape(), _confiner->Volume(), IgnoreZ);
+    return _confiner && ColliderConstrain::ConstrainPos(Object(), _confiner->GetMode(), _confiner->Shape(),
+                                                        _confiner->Volume(), IgnoreZ);
 }

@@ -1,5 +1,6 @@
 #include "services/ads/WatchRVPanel.h"
 
+#include "city/BuildController.h"
 #include "engine/ui/Button.h"
 #include "framework/extensions/UiExtensions.h"
 #include "services/ads/AdManager.h"
@@ -17,7 +18,7 @@ constexpr float DOUBLE_TAP_GUARD_SECONDS = 1;
 
 /// More coins may have brought an upgrade within reach.
 void RefreshCity() {
-    // PENDING(city): if (const auto city = BuildController::Current()) city->RefreshBuildings();
+    if (const auto city = BuildController::Current()) city->RefreshBuildings();
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ float DollyTrack::Standardize(float position, Units units) const {
 }
 
 Vec3 DollyTrack::PointAt(float position, Units units) const {
-    const float distance = std::max(0.0F, Standardize(position, units)) * (units == Units::Distance ? 1 : _distances.back());
+    const float distance =
+        std::max(0.0F, Standardize(position, units)) * (units == Units::Distance ? 1 : _distances.back());
     const auto next = static_cast<size_t>(std::ranges::upper_bound(_distances, distance) - _distances.begin());
     if (next == _points.size()) return Object().TransformPoint(_points.back());
     const float way = (distance - _distances[next - 1]) / (_distances[next] - _distances[next - 1]);
