@@ -99,6 +99,14 @@ TEST_F(ModelTest, ScatterKeepsItsGapAndItsSeed) {
     EXPECT_EQ(Build("[[], " + specks + "]").vertices, mesh.vertices);
 }
 
+TEST_F(ModelTest, EachPointOfAtHasItsOwnChance) {
+    const MeshData mesh = Build(R"yaml({quad: "rand(1, 2)", let: {x: 10}, at: [[-x, 0, 0], [x, 0, 0]]})yaml");
+    ASSERT_EQ(mesh.TriangleCount(), 4);
+    EXPECT_LT(mesh.bounds.min.x, -10);
+    EXPECT_GT(mesh.bounds.max.x, 10);
+    EXPECT_NE(-mesh.bounds.min.x, mesh.bounds.max.x);
+}
+
 TEST_F(ModelTest, PartsTakeParametersAndTheNearestPalette) {
     Write("library/palette.model.yaml", "palette: {ink: '#0000FF', tall: 3}");
     Write("library/parts.model.yaml", "post: {params: {h: 1, w: h*2}, box: [w, h, w], color: ink}");

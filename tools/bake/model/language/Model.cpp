@@ -111,7 +111,7 @@ Faces BuildCopy(const Placement::Copy& copy, const Context& outer, std::string_v
         Append(faces, PrintDecals(faces, Build(*decals, {outer.paint, outer.nesting + 1})));
     }
     Paint::Finish(faces, shape);
-    return Placement::Place(faces, {shape, copy.offset});
+    return Placement::Place(faces, {shape, copy.offset, copy.point});
 }
 
 Faces Build(const Value& written, const Context& outer, std::string_view ownKeys) {
@@ -124,7 +124,9 @@ Faces Build(const Value& written, const Context& outer, std::string_view ownKeys
         }
     } else if (shape.IsMap()) {
         for (const Placement::Copy& copy : Placement::CopiesOf(shape)) {
-            Append(faces, BuildCopy(copy, outer, ownKeys));
+            for (const Placement::Copy& placed : Placement::AtEachPoint(copy, Bind(copy.shape, "let"))) {
+                Append(faces, BuildCopy(placed, outer, ownKeys));
+            }
         }
     } else {
         written.Fail("expected a shape or a list of shapes");

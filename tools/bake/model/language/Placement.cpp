@@ -184,12 +184,19 @@ std::vector<Copy> CopiesOf(const Value& shape) {
     return copies;
 }
 
+std::vector<Copy> AtEachPoint(const Copy& copy, const Value& named) {
+    Copies copies{copy};
+    for (size_t point = 1, count = Positions(named).size(); point < count; ++point) {
+        copies.push_back({copy.shape.WithSeed(Dice::Mix(copy.shape.Seed(), point)), copy.offset, point});
+    }
+    return copies;
+}
+
 Faces Place(const Faces& faces, const Copy& copy) {
     const Mat4 local = copy.offset * Attitude(copy.shape);
+    const std::vector<Vec3> positions = Positions(copy.shape);
     Faces placed;
-    for (const Vec3 position : Positions(copy.shape)) {
-        AppendMoved(placed, faces, Shift(position) * local);
-    }
+    if (copy.point < positions.size()) AppendMoved(placed, faces, Shift(positions[copy.point]) * local);
     if (const auto mirror = copy.shape.Find("mirror")) {
         for (const std::string& word : mirror->Words()) {
             Vec3 flip{1};
