@@ -10,7 +10,7 @@ inline constexpr std::string_view KEYS = "at rotate turn scale mirror repeat sca
 /// One instance of a shape: its keys with the counters `i`, `j`, `k`, `n` and `it` bound, and a seed of its own.
 struct Copy {
     Value shape;
-    Mat4 offset{1};  ///< About the shape's `at`.
+    Mat4 offset{1};    ///< About the shape's `at`.
     size_t point = 0;  ///< Which of the points of its `at` it stands on.
 };
 
