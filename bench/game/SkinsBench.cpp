@@ -67,6 +67,8 @@ BENCHMARK_CAPTURE(ChangeSkin, theme, SkinType::Theme)->Iterations(3)->Unit(bench
 /// The costliest picture among the kind's skins, in the frame that follows the change.
 void DrawAfterSkinChange(benchmark::State& state, SkinType type) {
     LoadFullestLevel();
+    // The first picture of a run also compiles the shaders.
+    Stat("draw_ms");
     for ([[maybe_unused]] auto round : state) {
         WearEach(type, [&] {
             const auto stats = RunningGame().Execute("stats 1");

@@ -41,6 +41,7 @@ Game::Game(const LaunchOptions& options) {
 
 Game::~Game() {
     Engine::Runtime::Shutdown();
+    Engine::DataFolder::Close();
     RemoveVendors();
 }
 

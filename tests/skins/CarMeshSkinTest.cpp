@@ -1,9 +1,8 @@
-#include "skins/cars/CarMeshSkin.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "skins/cars/CarMeshSkin.h"
 #include "skins/catalogue/CarSkinData.h"
 #include "skins/catalogue/SkinCatalogue.h"
 #include "skins/materials/MaterialCompEx.h"

@@ -69,7 +69,8 @@ TEST_F(MaterialsTest, ASetCountsWhenItIsFoundOrHasNoColourToGive) {
     };
     const Engine::Renderer::Materials sources{Paint("body", RED)};
     for (auto& [set, dontFind, count] : cases) {
-        EXPECT_EQ(ConvertSharedMaterialsToPropertyColorMats(renderer, sources, false, true, {&set, 1}, dontFind), count);
+        EXPECT_EQ(ConvertSharedMaterialsToPropertyColorMats(renderer, sources, false, true, {&set, 1}, dontFind),
+                  count);
         EXPECT_EQ(renderer.SharedMaterials(), sources);
         EXPECT_EQ(renderer.GetPropertyBlock(0), PropertyBlock{.color = RED});
     }
@@ -98,7 +99,8 @@ TEST_F(MaterialsTest, TheCacheHandsOutOneCopyForEachSurfaceAndAClearSparesTheSha
 
     const auto preset = Record(RED, 0.2F);
     preset->PropertyColorIdPreSet = {1, 2};
-    EXPECT_EQ(preset->PropertyColorMat(), cache.GetCachedMaterial({1, 2}));
+    const auto presetCopy = preset->PropertyColorMat();
+    EXPECT_EQ(cache.GetCachedMaterial({1, 2}), presetCopy);
 
     const MaterialCompEx& shared = S_DefPropertyColorMat();
     cache.RemoveCachedMaterial(shared.HashId(), false);

@@ -1,6 +1,5 @@
+#include "shell/assets/AssetBundleHelper.h"
 #include "skins/SkinManager.h"
-
-
 #include "support/ShellTest.h"
 
 namespace {
@@ -76,8 +75,8 @@ TEST_F(SkinManagerTest, TheAwardIsTheFirstLevelSkinLessThanOneBoxAway) {
     using enum GameAwardType;
     Start();
     const std::tuple<int, GameAwardType, int> cases[]{
-        {5, Nothing, -1},   {6, CarSkin, 1},     {10, CarSkin, 1},   {20, ThemeSkin, 1},  {21, Nothing, -1},
-        {39, CarSkin, 2},   {299, ThemeSkin, 6}, {420, ThemeSkin, 0}, {499, Nothing, -1},
+        {5, Nothing, -1}, {6, CarSkin, 1},     {10, CarSkin, 1},    {20, ThemeSkin, 1}, {21, Nothing, -1},
+        {39, CarSkin, 2}, {299, ThemeSkin, 6}, {420, ThemeSkin, 0}, {499, Nothing, -1},
     };
     for (const auto& [completed, type, id] : cases) {
         Player().SetCompletedClassicPuzzleCount(completed);

@@ -1,5 +1,3 @@
-#include "skins/theme/ThemeSkin.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
@@ -8,6 +6,7 @@
 #include "framework/extensions/IndestructibleRoot.h"
 #include "skins/catalogue/CarSkinData.h"
 #include "skins/catalogue/ThemeSkinData.h"
+#include "skins/theme/ThemeSkin.h"
 #include "support/EngineTest.h"
 #include "support/ShippedArchives.h"
 

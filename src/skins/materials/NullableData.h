@@ -30,7 +30,7 @@ public:
     }
 
     /// `isLeftNonValRegardedAsEqual` stands in for this holder's own flag.
-    bool Equals(std::optional<T> right, std::optional<bool> isLeftNonValRegardedAsEqual = {},
+    bool Equals(const std::optional<T>& right, std::optional<bool> isLeftNonValRegardedAsEqual = {},
                 bool isRightNonValRegardedAsEqual = false) const {
         if (!_value && isLeftNonValRegardedAsEqual.value_or(IsNonValRegardedAsEqual)) return true;
         if (!right) return isRightNonValRegardedAsEqual || !_value;

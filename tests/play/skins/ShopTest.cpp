@@ -60,7 +60,7 @@ TEST_F(ShopTest, OneCoinLessOffersAVideoWhoseCoinsThenBuyTheSkin) {
     EXPECT_EQ(Preferences()["coins"], 199);
     EXPECT_FALSE(Preferences().contains("unlockExhaustSkins"));
 
-    Script({"tap RVBTN", "until HouseAd", "wait 5.2", "tap HouseAd/CloseBtn", "wait 3"});
+    Script({"tap RvBtn", "until HouseAd", "wait 5.2", "tap HouseAd/CloseBtn", "wait 3"});
     EXPECT_EQ(TextOf("Balance"), "229");
 
     // Killed during the celebration, the player has the skin and does not wear it yet.
