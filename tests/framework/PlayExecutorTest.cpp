@@ -145,4 +145,19 @@ TEST_F(PlayExecutorTest, APlayStartsTheFadeBoundToItAndTheFadeCanBePlayedAgain) 
     EXPECT_NEAR(alpha(), 0.2, 0.02);
 }
 
+TEST_F(PlayExecutorTest, AListenerCanStopItInMidStep) {
+    using Event = PlayExecutor::Event;
+    const std::pair<Event* (*)(PlayExecutor&), const char*> cases[] = {
+        {[](PlayExecutor& it) { return it.Handler_DoPlay.get(); }, "play@0.0 reset@0.0 "},
+        {[](PlayExecutor& it) { return &it.Handler_DoPlayExecuteUpdate; }, "play@0.0 reset@0.0 "},
+        {[](PlayExecutor& it) { return it.OnEvent_PlayOnceComplete.get(); }, "play@0.0 end@1.0 reset@1.0 "},
+    };
+    for (const auto& [eventOf, expected] : cases) {
+        PlayExecutor& executor = Watch(R"("DurationPlayOnce": 1, "LoopCount": 2)");
+        eventOf(executor)->Connect({}, [&executor] { executor.StopProcess(); });
+        Pass(3);
+        EXPECT_EQ(story, expected);
+    }
+}
+
 }  // namespace

@@ -56,12 +56,13 @@ Vec3 GrandmaController::GetOffset(size_t index) const {
 }
 
 Engine::Sequence GrandmaController::Walk() {
+    // On a path that never leaves its cell, the loop below would never wait.
+    if (std::ranges::count(_pathPositions, _pathPositions.front()) == std::ssize(_pathPositions)) co_return;
+
     co_await Engine::Seconds(_gameController->Data->IsBoss() ? BOSS_START_DELAY : CLASSIC_START_DELAY);
     for (size_t index = 0;;) {
         _moveOrientation = GetOffset(index);
         const int steps = static_cast<int>(std::max(std::abs(_moveOrientation.x), std::abs(_moveOrientation.z)));
-        // A path that never leaves its cell must not keep the frame for ever.
-        if (steps == 0) co_await Engine::NextFrame();
         for (int step = 0; step < steps; ++step) {
             co_await MoveToPosition();
         }

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/level/Metrics.h"
 #include "game/level/Puzzle.h"
+#include "game/scenery/ParkGround.h"
 #include "game/scenery/ParkLine.h"
 #include "game/scenery/Road.h"
 #include "support/EngineTest.h"
@@ -14,7 +15,7 @@ protected:
     template <class Builder>
     const MeshData& Build(int width, int height) {
         Metrics metrics(Puzzle{.Width = width, .Height = height});
-        metrics.SetVisibleRect({0, 0, 10, 57.3F});
+        metrics.SetVisibleRect({0, -20, 10, 77.3F});
         const auto object = SceneObject::Create("scenery");
         object->Add<MeshFilter>();
         renderer = object->Add<MeshRenderer>();
@@ -56,6 +57,14 @@ TEST_F(SceneryMeshTest, BaysComeAtTheEndsThatHaveRoomForThem) {
     EXPECT_EQ(AreaFacingUp(bays), 2 * 7 * 4.5F);
     EXPECT_EQ(bays.vertices.at(4).position, Vec3(3.5F, 0, 5));
     EXPECT_EQ(renderer->SharedMaterial()->textureScale, Vec2(3, 1));
+}
+
+TEST_F(SceneryMeshTest, TheBackdropFacesTheCamera) {
+    const MeshData& quad = Build<ParkGround>(6, 8);
+    ASSERT_EQ(quad.TriangleCount(), 2);
+    EXPECT_EQ(quad.vertices.at(1).position, Vec3(10, -20, 0.01F));
+    EXPECT_EQ(quad.vertices.at(2).position, Vec3(0, 0, 0.01F));
+    EXPECT_EQ(quad.vertices.at(3).normal, -FORWARD);
 }
 
 }  // namespace

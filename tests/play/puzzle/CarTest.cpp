@@ -2,6 +2,8 @@
 #include "engine/scene/Runtime.h"
 #include "game/scenery/ExitGateController.h"
 #include "play/support/LotTest.h"
+#include "shell/Managers.h"
+#include "skins/SkinManager.h"
 
 using enum Orientation;
 using Engine::Vec2;
@@ -122,6 +124,23 @@ TEST_F(CarTest, TheGateOpensAheadOfACarAndClosesTwoSecondsLater) {
     Drive::RunSeconds(0.2);
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(gate->skinTemplateTf->Require<Engine::ClipPlayer>()->IsPlaying("close"));
+}
+
+TEST_F(CarTest, AnOpenGateStaysOpenThroughChangesOfTheme) {
+    Load({.Width = 8, .Height = 8, .Cars = {Parked(3, West, {0, 0})}});
+    const auto gate = Level().ExitGate();
+    const auto armTip = [gate] { return gate->skinTemplateTf->Child("Arm")->TransformPoint(-Engine::RIGHT).y; };
+    for (const int theme : {0, 8, 8}) {
+        SCOPED_TRACE(theme);
+        gate->Open();
+        Drive::RunSeconds(1);
+        Managers::Skin()->ChangeThemeSkin(theme);
+        Drive::RunFrame();
+        EXPECT_EQ(gate->Object().ChildCount(), 1);
+        const float raised = armTip();
+        Drive::RunSeconds(2.5);
+        EXPECT_GT(raised, armTip() + 0.5F);
+    }
 }
 
 }  // namespace

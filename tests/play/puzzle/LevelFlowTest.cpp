@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/scene/Scene.h"
 #include "game/board/LevelEvents.h"
 #include "game/scenery/WallController.h"
@@ -123,5 +124,27 @@ TEST_P(RatingTest, ARatingPromptThatIsDueTakesThePlaceOfTheAd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Due, RatingTest, testing::Bool());
+
+TEST_F(LevelFlowTest, EffectsOverCarsAreUsedAgainOnceTheyHaveFinished) {
+    Load({.Width = 8, .Height = 8, .Cars = {Parked(3, North, {0, 0}), Parked(3, North, {4, 0})}});
+    const auto coins = Level().GameCanvas()->Child("CarCoin");
+    const auto emoji = Level().GameCanvas()->Child("Emoji");
+    Car(0).StartMove(North);
+    Level().PlayCarCoinAt(Car(0));
+    Level().PlayCarCoinAt(Car(0));
+    Level().Run(Level().RandomShowEmoji());
+    Drive::RunSeconds(2.9);
+    Level().PlayCarCoinAt(Car(1));
+    EXPECT_EQ(coins->ChildCount(), 2);
+    EXPECT_EQ(emoji->ChildCount(), 0);
+
+    Drive::RunSeconds(3.2);
+    ASSERT_EQ(emoji->ChildCount(), 1);
+    const auto player = emoji->ChildAt(0).Require<Engine::ClipPlayer>();
+    EXPECT_TRUE(player->IsPlaying());
+    Level().StopRandomShowEmoji();
+    Drive::RunSeconds(3);
+    EXPECT_FALSE(player->IsPlaying());
+}
 
 }  // namespace

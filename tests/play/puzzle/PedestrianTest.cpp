@@ -83,4 +83,32 @@ TEST_F(PedestrianTest, HittingHerFailsOnceAndAReviveWithNoCarLeftWins) {
     EXPECT_EQ(Preferences()["puzzleIdx"], CLASSIC.GlobalIndex + 1);
 }
 
+TEST_F(PedestrianTest, StandsStillOnAPathThatGoesNowhereAndPassesOverRepeatedPoints) {
+    Load({.Width = 6, .Height = 6, .Cars = {Parked(3, North, {4, 0})}, .Grandmas = {{{{1, 1}, {1, 1}}}}});
+    Drive::RunSeconds(1);
+    EXPECT_EQ(Lady()->Object().Forward(), Engine::FORWARD);
+
+    Load({.Width = 6,
+          .Height = 6,
+          .Cars = {Parked(3, North, {4, 0})},
+          .Grandmas = {{{{0, 0}, {0, 0}, {0, 2}, {0, 2}, {2, 2}, {2, 2}}}}});
+    for (const IVec2 cell : {IVec2{2, 2}, IVec2{0, 0}, IVec2{2, 2}}) {
+        AwaitHerOn(cell);
+    }
+}
+
+TEST_F(PedestrianTest, ACarThatMeetsHerWithItsNoseOnTheRoadIsCountedOutOnce) {
+    Load({.Width = 8,
+          .Height = 8,
+          .Cars = {Parked(5, North, {0, 0}), Parked(3, North, {5, 0})},
+          .Grandmas = {{{{3, 7}, {3, 7}}}}});
+    const Engine::Ref<CarController> car = Car(0);
+    car->StartMove(North);
+    Await([&] { return car->IsOnRoad(); });
+    Lady()->Object().SetPosition(car->Object().Position());
+    Await([&] { return !car; });
+    EXPECT_EQ(Level().Data->FailCount, 1);
+    EXPECT_EQ(Level().NumOfCarsInPark(), 1);
+}
+
 }  // namespace

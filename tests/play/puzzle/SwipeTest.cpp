@@ -1,4 +1,6 @@
 #include "drive/Fingers.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "play/support/LotTest.h"
 
@@ -53,6 +55,22 @@ TEST_F(SwipeTest, APopupStopsTheClockAndTheBackKey) {
     EXPECT_TRUE(IsShown("QuitPanel"));
     EXPECT_FALSE(IsShown("QuitPanel#1"));
     EXPECT_EQ(Level().Data->Duration, duration);
+}
+
+TEST_F(SwipeTest, ACarThatIsBrushedUnderTheFingerGoesOnceItIsFree) {
+    Engine::Input::PushFingerDown(0, onCar);
+    Drive::RunFrame();
+    const auto brush = Engine::SceneObject::Create("brush", Car(0).Object());
+    brush->Add<Engine::Collider>();
+    Await([] { return !Car(0).IsMovable(); });
+    Engine::Input::PushFingerMove(0, onCar + Vec2{0, 10});
+    Drive::RunFrame();
+    EXPECT_EQ(Steps(), 0);
+
+    brush->DestroyNow();
+    Engine::Input::PushFingerUp(0, onCar + Vec2{0, 20});
+    Drive::RunFrame();
+    EXPECT_EQ(Steps(), 1);
 }
 
 }  // namespace
