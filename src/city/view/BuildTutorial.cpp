@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "shell/tutorial/HandFrames.h"
 #include "shell/Utils.h"
 #include "shell/tutorial/Assistant.h"
 #include "shell/ui/UISpriteAnim.h"
@@ -39,7 +40,7 @@ void BuildTutorial::OnCreate() {
 
     _hand = Utils::InstantiateFromCommonAb("DoneHand", _canvas)->Require<UISpriteAnim>();
     _hand->Require<RectTransform>()->SetPivot(HAND_PIVOT);
-    _hand->InitSprites(AssetBundleHelper::Load("animation.tutorial")->LoadAll<Sprite>(), /*isPlay=*/false,
+    _hand->InitSprites(LoadHandFrames(), /*isPlay=*/false,
                        /*isLoop=*/true, HAND_FRAME_SECONDS, HAND_LOOP_PAUSE);
 }
 

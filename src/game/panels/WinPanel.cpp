@@ -13,6 +13,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/board/GameController.h"
 #include "game/panels/Roller.h"
+#include "shell/tutorial/HandFrames.h"
 #include "shell/Managers.h"
 #include "shell/Utils.h"
 #include "shell/analytics/Analytics.h"
@@ -129,7 +130,7 @@ Sequence WinPanel::ShowFirstLevelAssistant() {
 
     co_await Seconds(HAND_DELAY);
     co_await Fade(hand, 1, HAND_FADE_SECONDS);
-    hand->Require<UISpriteAnim>()->InitSprites(AssetBundleHelper::Load("animation.tutorial")->LoadAll<Sprite>(),
+    hand->Require<UISpriteAnim>()->InitSprites(LoadHandFrames(),
                                                /*isPlay=*/true, /*isLoop=*/true, HAND_FRAME_SECONDS, HAND_PAUSE);
 }
 

@@ -50,8 +50,8 @@ void ExitGateController::Refresh() {
 
     _anim = model->Get<Engine::ClipPlayer>();
     if (!_anim) Engine::Log::Error("theme skin {} Exit don't have animation", Managers::UserData()->CurrentThemeSkin());
-    _exitParticleLeft = FindFirework(ParticleLeftStr, *DefaultLeftParticle());
-    _exitParticleRight = FindFirework(ParticleRightStr, *DefaultRightParticle());
+    _exitParticleLeft = FindFirework(ParticleLeftStr, DefaultLeftParticle().get());
+    _exitParticleRight = FindFirework(ParticleRightStr, DefaultRightParticle().get());
     if (_isOpen && _anim) {
         _anim->Play(OpenStr);
         _anim->SetTime(_anim->Length(OpenStr));
@@ -68,9 +68,10 @@ void ExitGateController::DropParts() {
 }
 
 Engine::Ref<Engine::ParticleSystem> ExitGateController::FindFirework(std::string_view name,
-                                                                     const Engine::Template& fallback) const {
+                                                                     const Engine::Template* fallback) const {
     const auto own = skinTemplateTf->Find(name);
-    return (own ? own : fallback.Instantiate(skinTemplateTf))->Require<Engine::ParticleSystem>();
+    if (!own && fallback == nullptr) return {};
+    return (own ? own : fallback->Instantiate(skinTemplateTf))->Require<Engine::ParticleSystem>();
 }
 
 void ExitGateController::Open() {

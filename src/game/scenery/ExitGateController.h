@@ -36,7 +36,7 @@ public:
 private:
     void OnUpdate() override;
     void DropParts();
-    Engine::Ref<Engine::ParticleSystem> FindFirework(std::string_view name, const Engine::Template& fallback) const;
+    Engine::Ref<Engine::ParticleSystem> FindFirework(std::string_view name, const Engine::Template* fallback) const;
 
     Engine::Ref<Engine::ClipPlayer> _anim;
     Engine::Ref<Engine::ParticleSystem> _exitParticleLeft;

@@ -11,6 +11,7 @@
 #include "framework/extensions/UiExtensions.h"
 #include "game/board/GameController.h"
 #include "game/cars/CarController.h"
+#include "shell/tutorial/HandFrames.h"
 #include "shell/tutorial/Assistant.h"
 
 using Engine::Vec3;
@@ -36,7 +37,7 @@ bool TutorialController::Car::HasLeft() const {
 
 void TutorialController::OnCreate() {
     _gameController = GameController::Current();
-    _hands = AssetBundleHelper::Load("animation.tutorial")->LoadAll<Engine::Sprite>();
+    _hands = LoadHandFrames();
     // In the last frame the finger has let go.
     if (!_hands.empty()) _hands.pop_back();
 }
