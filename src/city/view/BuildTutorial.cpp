@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "shell/tutorial/HandFrames.h"
 #include "shell/Utils.h"
 #include "shell/tutorial/Assistant.h"
+#include "shell/tutorial/HandFrames.h"
 #include "shell/ui/UISpriteAnim.h"
 
 using namespace Engine;

@@ -11,8 +11,8 @@
 #include "framework/extensions/UiExtensions.h"
 #include "game/board/GameController.h"
 #include "game/cars/CarController.h"
-#include "shell/tutorial/HandFrames.h"
 #include "shell/tutorial/Assistant.h"
+#include "shell/tutorial/HandFrames.h"
 
 using Engine::Vec3;
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
 #include "game/scenery/ExitGateController.h"
 #include "play/support/LotTest.h"
@@ -141,6 +142,21 @@ TEST_F(CarTest, AnOpenGateStaysOpenThroughChangesOfTheme) {
         Drive::RunSeconds(2.5);
         EXPECT_GT(raised, armTip() + 0.5F);
     }
+}
+
+TEST_F(CarTest, ALeavingCarDoesNotVanishInPlainView) {
+    // On so long a way round, the engine has fallen silent and no longer keeps the car alive.
+    Load({.Width = 20, .Height = 24, .Cars = {Parked(5, North, {2, 0}), Parked(3, North, {8, 0})}});
+    const Engine::Ref<CarController> car = Car(0);
+    car->StartMove(North);
+    float tailOnScreen = 0;
+    Await([&] {
+        if (!car) return true;
+        const Engine::Vec3 tail = car->Object().TransformPoint({0, 0, -2.5F});
+        tailOnScreen = Engine::Camera::Main()->WorldToViewportPoint(tail).y;
+        return false;
+    });
+    EXPECT_GT(tailOnScreen, 0.99F);
 }
 
 }  // namespace
