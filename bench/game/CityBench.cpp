@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunningGame.h"
+#include "city/BuildController.h"
+#include "city/BuildManager.h"
+#include "drive/Frames.h"
+#include "shell/Managers.h"
+#include "shell/Utils.h"
+
+namespace {
+
+constexpr int WARM_UP_TRIPS = 5;
+
+double Measure(const char* figure, int frames = 1) {
+    return RunningGame().Execute("stats " + std::to_string(frames)).at(figure).get<double>();
+}
+
+void BuildEverything() {
+    for (const auto& [id, city] : Managers::Build()->GetAllCities()) {
+        for (BuildData& building : city->Buildings) {
+            building.Level = building.GetMaxLevel();
+        }
+        city->Refresh();
+    }
+}
+
+void EnterCity() {
+    Utils::LoadSceneAsync(*Managers::Build(), Utils::CITY_SCENE_NAME, [] { AssetBundleHelper::Load(Utils::CITY_NAME); });
+    Drive::RunUntil(Utils::IsInCityScene, Drive::USUAL_PATIENCE_SECONDS, "the city");
+    Drive::RunSeconds(1);
+}
+
+void LeaveCity() {
+    BuildController::Current()->OnExitClicked();
+    Drive::RunUntil(Utils::IsInGameScene, Drive::USUAL_PATIENCE_SECONDS, "the puzzle");
+    Drive::RunSeconds(1);
+}
+
+/// Set `draw_ms` against the time of Render/Floor.
+void DrawTheFullCity(benchmark::State& state, const char* pinch) {
+    BuildEverything();
+    EnterCity();
+    RunningGame().Execute(pinch);
+    Drive::RunSeconds(1);
+    for ([[maybe_unused]] auto run : state) {
+        state.counters["draw_ms"] = Measure("draw_ms", 120);
+    }
+    state.counters["draw_calls"] = Measure("draw_calls");
+    state.counters["rss_mb"] = Measure("rss_mb");
+    LeaveCity();
+}
+BENCHMARK_CAPTURE(DrawTheFullCity, Near, "pinch 3")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawTheFullCity, Far, "pinch 0.3")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Draws both scenes, so that their textures reach GL, and gives the memory in use back in the puzzle.
+double MakeTrip() {
+    EnterCity();
+    Measure("rss_mb");
+    LeaveCity();
+    return Measure("rss_mb");
+}
+
+void TripsToTheCity(benchmark::State& state) {
+    BuildEverything();
+    for (int trip = 0; trip < WARM_UP_TRIPS; ++trip) {
+        state.counters["rss_mb_before"] = MakeTrip();
+    }
+    for ([[maybe_unused]] auto trip : state) {
+        state.counters["rss_mb_after"] = MakeTrip();
+    }
+}
+BENCHMARK(TripsToTheCity)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
