@@ -8,6 +8,7 @@
 #include "city/view/BuildingPendant.h"
 #include "city/view/CitySprites.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Archive.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -199,6 +200,8 @@ void Building::OnAnimOveredEvent() {
     PlacePendant();
     _buildController->RefreshBuildings();
     Lower();
+    // Its old look is large, and never comes back.
+    Archive::UnloadUnusedAssets();
 }
 
 void Building::PlayUpgradeAudio() {

@@ -110,6 +110,8 @@ void ChangeIfDue() {
         return;
     }
     World::Get().DestroyScene();
+    // Before the next scene takes its memory. A scene that is only reloaded would want the same assets again.
+    if (s_activeName != load->name) Archive::UnloadUnusedAssets();
     s_activeName = load->name;
     load->isActivated = true;
     load->tree->InstantiateAsScene();

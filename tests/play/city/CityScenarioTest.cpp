@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "city/BuildController.h"
+#include "city/BuildManager.h"
 #include "city/data/CityData.h"
 #include "city/view/Building.h"
 #include "engine/device/Screen.h"
@@ -127,20 +128,20 @@ TEST_F(CityScenario, AnUpgradeSurvivesAKill) {
 }
 
 TEST_F(CityScenario, ACardOpenedDuringAnotherUpgradeStaysOpenAndBuysItsOwnBuilding) {
-    Prepare(14, "11");
+    Prepare(49, "333333011");
     LaunchHere();
     Enter();
-    Tap(View(0));
+    Tap(View(7));
     Do("tap UpgradeBtn");
-    EXPECT_EQ(Coins(), 14) << "the card has not faded in";
+    EXPECT_EQ(Coins(), 49) << "the card has not faded in";
     Script({"wait 0.7", "tap UpgradeBtn", "tap UpgradeBtn"});
-    Tap(View(1));
+    Tap(View(8));
     Script({"wait 1.5", "tap UpgradeBtn", "wait 1.5"});
-    EXPECT_EQ(Saved(), SaveWith("22"));
+    EXPECT_EQ(Saved(), SaveWith("333333022"));
     EXPECT_EQ(Coins(), 4);
 
-    Upgrade(View(2));
-    EXPECT_EQ(Saved(), SaveWith("22")) << "the coins do not cover it";
+    Upgrade(View(6));
+    EXPECT_EQ(Saved(), SaveWith("333333022")) << "the coins do not cover it";
 }
 
 TEST_F(CityScenario, ALockedLotExplainsItselfOnceAndADragIsNoTap) {
@@ -157,6 +158,26 @@ TEST_F(CityScenario, ALockedLotExplainsItselfOnceAndADragIsNoTap) {
     Script({fmt::format("drag {} {} {} {}", start.x, start.y, start.x, start.y + 60), "wait 1"});
     EXPECT_GT(PointOf(View(0)).y, start.y + 60);
     EXPECT_FALSE(IsShown("UpgradePanel"));
+}
+
+TEST_F(CityScenario, NoFinishedBuildingHidesTheLotBehindIt) {
+    Prepare(20);
+    LaunchHere();
+    Do("ready");
+    for (const auto& [id, city] : Managers::Build()->GetAllCities()) {
+        for (BuildData& building : city->Buildings) {
+            building.Level = building.GetMaxLevel();
+        }
+        city->Refresh();
+    }
+    Enter();
+    for (const Ref<Building> view : BuildController::Current()->Buildings()) {
+        Scene::Find("VirtualCamera")->SetLocalPosition(view->Object().Position());
+        Do("wait 0.1");
+        Tap(*view);
+        EXPECT_TRUE(BuildController::Current()->CurrentBuilding() == view)
+            << "city " << view->Data().City->CityId << ", building " << view->Data().Id;
+    }
 }
 
 TEST_F(CityScenario, TheViewNeverLeavesTheBoard) {
