@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-
 #include <nlohmann/json.hpp>
 
 #include "RunningGame.h"
@@ -11,10 +10,11 @@
 
 namespace {
 
+constexpr int FRAMES = 120;
 constexpr int WARM_UP_TRIPS = 5;
 
-double Measure(const char* figure, int frames = 1) {
-    return RunningGame().Execute("stats " + std::to_string(frames)).at(figure).get<double>();
+double Measure(const char* figure) {
+    return RunningGame().Execute("stats 1").at(figure).get<double>();
 }
 
 void BuildEverything() {
@@ -27,7 +27,8 @@ void BuildEverything() {
 }
 
 void EnterCity() {
-    Utils::LoadSceneAsync(*Managers::Build(), Utils::CITY_SCENE_NAME, [] { AssetBundleHelper::Load(Utils::CITY_NAME); });
+    Utils::LoadSceneAsync(*Managers::Build(), Utils::CITY_SCENE_NAME,
+                          [] { AssetBundleHelper::Load(Utils::CITY_NAME); });
     Drive::RunUntil(Utils::IsInCityScene, Drive::USUAL_PATIENCE_SECONDS, "the city");
     Drive::RunSeconds(1);
 }
@@ -38,21 +39,26 @@ void LeaveCity() {
     Drive::RunSeconds(1);
 }
 
-/// Set `draw_ms` against the time of Render/Floor.
+/// A whole frame, to be set against Render/Floor.
 void DrawTheFullCity(benchmark::State& state, const char* pinch) {
     BuildEverything();
     EnterCity();
     RunningGame().Execute(pinch);
     Drive::RunSeconds(1);
-    for ([[maybe_unused]] auto run : state) {
-        state.counters["draw_ms"] = Measure("draw_ms", 120);
+    for ([[maybe_unused]] auto frame : state) {
+        Measure("draw_ms");
     }
     state.counters["draw_calls"] = Measure("draw_calls");
     state.counters["rss_mb"] = Measure("rss_mb");
     LeaveCity();
 }
-BENCHMARK_CAPTURE(DrawTheFullCity, Near, "pinch 3")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawTheFullCity, Far, "pinch 0.3")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void AsFrameTime(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(FRAMES)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+BENCHMARK_CAPTURE(DrawTheFullCity, Near, "pinch 3")->Apply(AsFrameTime);
+BENCHMARK_CAPTURE(DrawTheFullCity, Far, "pinch 0.3")->Apply(AsFrameTime);
 
 /// Draws both scenes, so that their textures reach GL, and gives the memory in use back in the puzzle.
 double MakeTrip() {

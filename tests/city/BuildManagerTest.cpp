@@ -1,10 +1,9 @@
-#include "city/BuildManager.h"
-
-#include <fmt/core.h>
-
 #include <numeric>
 #include <set>
 
+#include <fmt/core.h>
+
+#include "city/BuildManager.h"
 #include "city/board/DrawingOrder.h"
 #include "engine/assets/Archive.h"
 #include "engine/storage/Files.h"
@@ -91,8 +90,9 @@ TEST_F(BuildManagerTest, AnUpgradeIsWithinReachByItsPriceAloneEvenWhenLocked) {
 
 TEST_F(BuildManagerTest, MissingCitiesAreAppendedAndACompleteSaveIsLeftAlone) {
     const BuildManager& manager = StartWith(R"({"v":1,"cities":{"1":{"id":1,"buildings":[{"lv":2}]}}})");
-    EXPECT_THAT(Saved(), testing::StartsWith(
-                             R"({"v":1,"cities":{"1":{"id":1,"buildings":[{"id":0,"lv":2,"ts":0,"ct":0}]},"0":{"id":0,)"));
+    EXPECT_THAT(Saved(),
+                testing::StartsWith(
+                    R"({"v":1,"cities":{"1":{"id":1,"buildings":[{"id":0,"lv":2,"ts":0,"ct":0}]},"0":{"id":0,)"));
     EXPECT_EQ(manager.GetAllCities().Count(), 3);
     EXPECT_EQ(States(manager, 2), "LLLLLLLLLLLL");
 

@@ -1,9 +1,8 @@
-#include "engine/render/Camera.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/camera/CameraComponents.h"
 #include "framework/camera/CameraPinchScaler.h"
 #include "framework/camera/FollowDollyChart.h"
@@ -95,9 +94,11 @@ TEST_F(CameraRigTest, AFingerThatStartsOnTheInterfaceMovesNothing) {
 }
 
 TEST_F(CameraRigTest, AConstrainedObjectIsPulledIntoItsVolume) {
-    const Ref<SceneObject> object = Make(R"({"name": "Box", "components": [{"type": "Collider", "settings": {"size": 4}}],
+    const Ref<SceneObject> object =
+        Make(R"({"name": "Box", "components": [{"type": "Collider", "settings": {"size": 4}}],
         "children": [{"name": "Held", "position": [1, 0, 9], "components": [{"type": "ColliderConstrain",
-            "settings": {"Mode": "volume", "ConstrainCollider": "..", "IsIgnoreZ": true}}]}]})")->Child("Held");
+            "settings": {"Mode": "volume", "ConstrainCollider": "..", "IsIgnoreZ": true}}]}]})")
+            ->Child("Held");
     RunFrames(1);
     EXPECT_EQ(object->Position(), Vec3(1, 0, 9));
     object->SetPosition({5, 0, 9});

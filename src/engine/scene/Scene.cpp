@@ -2,6 +2,10 @@
 
 #include <atomic>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/assets/Archive.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
@@ -54,6 +58,14 @@ Ref<SceneObject> FindBelow(const SceneObject& parent, std::string_view firstName
         if (found) return found;
     }
     return {};
+}
+
+void ReleaseUnusedMemory() {
+    Archive::UnloadUnusedAssets();
+#ifdef __GLIBC__
+    // Freed pictures leave holes in the heap, which the system gets back only on request.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -111,7 +123,7 @@ void ChangeIfDue() {
     }
     World::Get().DestroyScene();
     // Before the next scene takes its memory. A scene that is only reloaded would want the same assets again.
-    if (s_activeName != load->name) Archive::UnloadUnusedAssets();
+    if (s_activeName != load->name) ReleaseUnusedMemory();
     s_activeName = load->name;
     load->isActivated = true;
     load->tree->InstantiateAsScene();

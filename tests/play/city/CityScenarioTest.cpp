@@ -1,6 +1,6 @@
-#include <fmt/core.h>
-
 #include <fstream>
+
+#include <fmt/core.h>
 
 #include "city/BuildController.h"
 #include "city/BuildManager.h"
