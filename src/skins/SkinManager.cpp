@@ -84,10 +84,11 @@ bool SkinManager::SetCarCurLoadedSkinRes(int id) {
     return Loaded(SkinType::Car).SetCurLoadedSkinRes(id);
 }
 
-// The id is stored even when its archive is open already: a level award may have stored another since.
 bool SkinManager::SetThemeCurLoadedSkinRes(int id) {
-    if (Managers::UserData()->CurrentThemeSkin() != id) StoreSkinId(SkinType::Theme, id);
-    return Loaded(SkinType::Theme).SetCurLoadedSkinRes(id, [this] { _themeChanger.ResetSkinChanger(false); });
+    const auto clearScene = [this] { _themeChanger.ResetSkinChanger(/*isHard=*/false); };
+    const bool isChanged = Loaded(SkinType::Theme).SetCurLoadedSkinRes(id, clearScene);
+    if (isChanged) StoreSkinId(SkinType::Theme, id);
+    return isChanged;
 }
 
 void SkinManager::SetExhaustCurLoadedSkinRes(int id) {

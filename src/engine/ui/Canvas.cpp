@@ -30,6 +30,7 @@ void Canvas::Configure(const Properties& settings) {
     settings.Read("camera", _camera);
     if (_camera) _mode = Mode::Camera;
     settings.ReadEnum("mode", _mode, {"overlay", "camera", "world"});
+    settings.Read("needsCamera", _needsCamera);
     settings.Read("planeDistance", _planeDistance);
     settings.Read("sortingLayer", _sortingLayer);
     settings.Read("sortingOrder", _sortingOrder);
@@ -78,7 +79,7 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
 
 Ref<Camera> Canvas::ViewingCamera() const {
     if (IsOverlay()) return {};
-    if (WorldCamera()) return WorldCamera();
+    if (WorldCamera() || RenderMode() == Mode::Camera) return WorldCamera();
     const int layer = Sorter().Object().GetLayer();
     Camera* last = nullptr;
     for (Camera* camera : Roster<Camera>()) {
@@ -102,7 +103,7 @@ void Canvas::Fit() {
     const Vec2 pivot = rect.Pivot();
     if (IsOverlay()) {
         Place(Object(), {Screen::Size() * pivot, 0}, NO_ROTATION, ScaleFactor());
-    } else {
+    } else if (_camera) {
         Place(Object(), _camera->ViewportToWorldPoint({pivot, _planeDistance}), _camera->Object().Rotation(),
               _camera->ViewSizeAt(_planeDistance).y / size.y);
     }
@@ -115,7 +116,7 @@ Mat4 Canvas::WorldToScreen() const {
 
 bool Canvas::IsOverlay() const {
     const Canvas& root = Root();
-    return root._mode == Mode::Overlay || (root._mode == Mode::Camera && !root._camera);
+    return root._mode == Mode::Overlay || (root._mode == Mode::Camera && !root._camera && !root._needsCamera);
 }
 
 bool Canvas::IsSeenBy(const Camera& camera) const {

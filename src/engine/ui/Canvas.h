@@ -11,7 +11,7 @@ namespace Engine {
 ///
 /// - An overlay canvas is drawn after all cameras; its world units are screen pixels from the bottom left.
 /// - A camera canvas fills its camera's view at `planeDistance`, and that camera draws it. Without one it is an
-/// overlay.
+///   overlay, or with `needsCamera` not drawn at all.
 /// - A world canvas keeps its own size and placement, and is drawn by each camera that sees its object's layer.
 ///
 /// A canvas under another takes its mode and camera from the root one. With overridden sorting it is drawn by itself,
@@ -19,7 +19,7 @@ namespace Engine {
 ///
 /// Settings: `mode` (overlay, camera, world; camera if one is given), `camera` (a path; a world canvas takes touches
 /// through it, or else through the last camera that sees it), `planeDistance` (10), `sortingLayer` (a name only),
-/// `sortingOrder`, `overrideSorting` (by default, whether `sortingOrder` is given).
+/// `sortingOrder`, `overrideSorting` (by default, whether `sortingOrder` is given), `needsCamera` (false).
 class Canvas final : public Component, public Drawable {
 public:
     enum class Mode { Overlay, Camera, World };
@@ -70,6 +70,7 @@ private:
 
     Mode _mode = Mode::Overlay;
     Ref<Camera> _camera;
+    bool _needsCamera = false;
     float _planeDistance = 10;
     bool _overridesSorting = false;
     std::string _sortingLayer = "Default";

@@ -19,7 +19,7 @@ std::shared_ptr<Engine::Template> PlainCar(CarType type) {
 }  // namespace
 
 CarSkinData::CarSkinData(int id, UnlockConditionSetting setting)
-    : SkinRes(id, "skin_car_", "carskin.skin"), BodySkinDataIns(id) {
+    : SkinRes(id, "skin_car_", AbPrefix), BodySkinDataIns(id) {
     SetUnlockCondition(setting);
 }
 

@@ -11,6 +11,8 @@ enum class CarType : int32_t;
 /// A set of three cars, one of each length, with the colours that their bodies take.
 class CarSkinData final : public SkinRes {
 public:
+    static constexpr const char* AbPrefix = "carskin.skin";
+
     explicit CarSkinData(int id, UnlockConditionSetting setting = {});
 
     BodySkinData BodySkinDataIns;

@@ -8,8 +8,7 @@
 #include "skins/SkinManager.h"
 
 ExhaustSkinData::ExhaustSkinData(int id, int engineStartId)
-    : SkinRes(id, "skin_exhaust_", "exhaustskin.skin"),
-      AbAudioName("exhaustaudio.skin" + std::to_string(engineStartId)) {}
+    : SkinRes(id, "skin_exhaust_", AbPrefix), AbAudioName("exhaustaudio.skin" + std::to_string(engineStartId)) {}
 
 bool ExhaustSkinData::IsUnlocked() const {
     return std::ranges::count(Managers::Skin()->GetUnlockExhaustSkins(), Id) > 0;

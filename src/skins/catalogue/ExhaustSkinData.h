@@ -9,6 +9,7 @@ class Template;
 /// What a moving car leaves behind it, and the sound with which it starts.
 class ExhaustSkinData final : public SkinRes {
 public:
+    static constexpr const char* AbPrefix = "exhaustskin.skin";
     static constexpr std::string_view EngineAudioName = "engine_start";
 
     ExhaustSkinData(int id, int engineStartId);

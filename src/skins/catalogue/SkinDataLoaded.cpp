@@ -27,9 +27,9 @@ bool SkinDataLoaded::IsCurLoadedSkinId(int id) const {
 bool SkinDataLoaded::SetCurLoadedSkinRes(int id, const std::function<void()>& beforeSet) {
     if (IsCurLoadedSkinId(id)) return false;
     if (beforeSet) beforeSet();
-    ResetResettable(/*isHard=*/true);
+    ResetResettable(/*isHard=*/IsAutoManageSkinRes);
     _curSkinData = GetSkinInfo(id);
-    if (_curSkinData != nullptr) _curSkinData->LoadAb();
+    if (IsAutoManageSkinRes && _curSkinData != nullptr) _curSkinData->LoadAb();
     return true;
 }
 

@@ -12,6 +12,9 @@ public:
 
     explicit SkinDataLoaded(SkinType type);
 
+    /// Whether a switch opens the new skin's archive and closes the old one's.
+    bool IsAutoManageSkinRes = true;
+
     int SkinCount() const { return _dataODic.Count(); }
     /// Null for an id or a position that the catalogue does not have.
     SkinRes* GetSkinInfo(int id) const;

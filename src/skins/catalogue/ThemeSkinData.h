@@ -9,10 +9,11 @@ class ThemeSkinData final : public TypedSkinRes<EThemeComp> {
 public:
     using EThemeComp = ::EThemeComp;
 
+    static constexpr const char* AbPrefix = "themeskin.skin";
     static constexpr std::string_view S_TemplatePath = "/Templates";
     static constexpr std::string_view S_Colorsath = "/Colors";
 
-    explicit ThemeSkinData(int id) : TypedSkinRes(id, "skin_theme_", "themeskin.skin") {}
+    explicit ThemeSkinData(int id) : TypedSkinRes(id, "skin_theme_", AbPrefix) {}
 
     bool IsUnlocked() const override;
     bool IsSelected() const override;

@@ -64,6 +64,8 @@ public:
     /// Decimals kept; -1 for all.
     int PreciseDigits() const { return _preciseDigits; }
     void SetPreciseDigits(int digits);
+    /// The id text's number format, such as "F3"; empty when all decimals are kept.
+    std::string ToStringPrecision() const { return _preciseDigits > 0 ? "F" + std::to_string(_preciseDigits) : ""; }
     /// Null for an index out of range, and for a value that was never read.
     const NullableFloatData* GetProperty(int index) const;
     const NullableFloatData* GetProperty(EProperty property) const { return GetProperty(static_cast<int>(property)); }

@@ -24,11 +24,11 @@ MaterialExCacheMgr::MaterialPtr MaterialExCacheMgr::GetCachedMaterial(Hash128 ha
 }
 
 MaterialExCacheMgr::MaterialPtr MaterialExCacheMgr::GetCachedPropertyColorMaterial(const MaterialCompEx& record) {
-    // First, since loading it adds an entry.
-    const MaterialCompEx& shared = S_MaterialPropertyColorSetter::S_DefPropertyColorMat();
+    // First, since loading it sets the template and adds an entry.
+    S_MaterialPropertyColorSetter::S_DefPropertyColorMat();
     const Hash128 id = record.PropertyColorId();
     if (!_dicHashToMatCache.contains(id)) {
-        auto clone = std::make_shared<MaterialCompEx>(shared.Clone());
+        auto clone = std::make_shared<MaterialCompEx>(PropertyColorMatTemplate->Clone());
         clone->ApplyToClonedMat(record);
         AddCachedMaterial(id, {std::move(clone)});
     }

@@ -59,7 +59,7 @@ void SkinPanel::OnCreate() {
     _safeArea = Child("SafeArea");
     _recyclableScrollRect = _safeArea->Child<RecyclingGrid>("SkinView");
     _line = _safeArea->Child<RectTransform>("Line");
-    _safeArea->Child<Button>("BackBtn")->OnClick().Connect(this, &SkinPanel::Close);
+    _safeArea->Child<Button>("BackBtn")->OnClick().Connect(this, &SkinPanel::OnBackClicked);
     for (const Tab& tab : TABS) {
         _safeArea->Child<Button>(tab.button)->OnClick().Connect(this, [this, type = tab.type] { SwitchTab(type); });
     }
@@ -165,6 +165,11 @@ void SkinPanel::Apply(SkinType type, int id) {
         skins.ChangeThemeSkin(id);
     }
     Close();
+}
+
+// After a purchase the shop has to stay: it is what closes the celebration.
+void SkinPanel::OnBackClicked() {
+    if (!_isDone) Close();
 }
 
 void SkinPanel::Close() {

@@ -31,6 +31,7 @@ private:
     void Choose(SkinType type, const SkinInfo& skin);
     void Buy(SkinType type, const SkinInfo& skin);
     void Apply(SkinType type, int id);
+    void OnBackClicked();
     void Close();
 
     SkinType _skinType = SkinType::Car;

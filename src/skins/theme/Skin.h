@@ -20,6 +20,7 @@ public:
     /// Lets go of the old holder's parts and gathers those of the new one.
     void SetSkinHolder(Engine::Ref<Engine::SceneObject> holder);
     const std::vector<std::shared_ptr<ISkinComp>>& SkinComps() const { return _skinComps; }
+    bool IsNeedGatherComps() const { return _isNeedGatherComps; }
     const SkinRes* CurSkinRes() const { return _curSkinRes; }
 
     void InitSkin() { InitReusable(); }
@@ -27,7 +28,7 @@ public:
     virtual void ChangeSkin(const SkinRes* skinRes) { _curSkinRes = skinRes; }
 
 protected:
-    void AddSkinComp(std::shared_ptr<ISkinComp> comp) { _skinComps.push_back(std::move(comp)); }
+    virtual void AddSkinComp(std::shared_ptr<ISkinComp> comp) { _skinComps.push_back(std::move(comp)); }
 
     void InnerInitSoftPart() override;
     void InnerResetSoftPart() override;

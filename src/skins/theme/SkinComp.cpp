@@ -44,7 +44,7 @@ std::string SkinComp::PartName() const {
     return std::string(EnumExtention::GetEnumString(*EnumVal, *EnumType).value_or(""));
 }
 
-void SkinComp::LogChange(const Engine::Asset* resource) const {
+void SkinComp::InnerLogChangeSkinMsgGeneral(const Engine::Asset* resource) const {
     const std::string skin = ParentSkin != nullptr ? Engine::TypeName(typeid(*ParentSkin)) : "";
     Engine::Log::Error("{} comp {} changeSkin with {}", skin, PartName(), NameOf(resource));
 }

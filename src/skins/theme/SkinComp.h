@@ -56,7 +56,7 @@ protected:
     /// True only while the skin that it showed last is being applied again.
     bool IsSameResChange() const { return _isSameResChange; }
     static std::string NameOf(const Engine::Asset* resource) { return resource != nullptr ? resource->Name() : "null"; }
-    void LogChange(const Engine::Asset* resource) const;
+    void InnerLogChangeSkinMsgGeneral(const Engine::Asset* resource) const;
 
 private:
     std::string PartName() const;

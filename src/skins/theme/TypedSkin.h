@@ -47,6 +47,18 @@ protected:
         return comp;
     }
 
+    using Skin::AddSkinComp;
+    void AddSkinComp(Part part, std::shared_ptr<SkinComp> comp) {
+        _mapECompToSkinComp[part] = comp;
+        AddSkinComp(std::move(comp));
+    }
+
+    std::shared_ptr<SkinComp> CreateManagedSkinComp(Part part, Engine::Ref<Engine::SceneObject> holder) {
+        std::shared_ptr<SkinComp> comp = InnerCreateSkinComp(part, holder);
+        AddSkinComp(part, comp);
+        return comp;
+    }
+
     /// The concrete skin fills it before it is first set up.
     static inline Configs s_mapECompToConfig;
 
@@ -73,11 +85,11 @@ private:
             if (!holder && !config.HierarchyPath.empty()) {
                 Engine::Log::Error("find go failed! go = {}, {} = {}", SkinHolderGo() ? SkinHolderGo()->Name() : "null",
                                    NameOf(part), config.HierarchyPath);
-                continue;
+            } else if (config.IsDontDestroyOnLoad) {
+                AddSkinComp(part, KeptComp(part, config, holder));
+            } else {
+                CreateManagedSkinComp(part, holder);
             }
-            auto comp = config.IsDontDestroyOnLoad ? KeptComp(part, config, holder) : InnerCreateSkinComp(part, holder);
-            _mapECompToSkinComp[part] = comp;
-            AddSkinComp(std::move(comp));
         }
     }
 

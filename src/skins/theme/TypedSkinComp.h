@@ -21,7 +21,7 @@ public:
             return;
         }
         if (IsLogChangeSkinMsg) {
-            LogChange(typed);
+            InnerLogChangeSkinMsgGeneral(typed);
             InnerLogChangeSkinMsgSp(typed);
         }
         if (!resource && !IsResCanBeNull) Engine::Log::Error("{} change skin res null", GetDebugStr());

@@ -77,6 +77,19 @@ TEST_F(CanvasDrawingTest, AnOpaquePageOnACameraCanvasSparesTheCamerasBeforeIt) {
     EXPECT_EQ(At(200, 200), 0xFF6666);
 }
 
+TEST_F(CanvasDrawingTest, ACanvasThatLosesItsCameraBecomesAnOverlayUnlessItNeedsOne) {
+    const auto scene = Build(R"({"Back": {"+Camera": {"background": "#000"}}, "Eye": {"+Camera": {"depth": 1}},
+        "Hud": {"+Canvas": {"camera": "../Eye"}, "Dot": {"rect": {"at": [200, 0]}, "+Image": {}}},
+        "Snow": {"+Canvas": {"camera": "../Eye", "needsCamera": true}, "Dot": {"+Image": {}}}})");
+    Draw();
+    EXPECT_THAT((std::array{At(200, 0), At(0, 0)}), testing::ElementsAre(WHITE, WHITE));
+
+    scene->Child("Eye")->Destroy();
+    RunFrames(2);
+    Draw();
+    EXPECT_THAT((std::array{At(200, 0), At(0, 0)}), testing::ElementsAre(WHITE, BLACK));
+}
+
 TEST_F(CanvasDrawingTest, ParticlesAreDrawnInHierarchyOrderUnlessLifted) {
     const std::string particles = R"("+ParticleSystem": {"rate": 600, "size": 40, "speed": 0, "color": "#F00"})";
     Show("{" + particles + "}");
