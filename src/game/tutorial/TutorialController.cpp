@@ -58,7 +58,10 @@ void TutorialController::ShowAssistant() {
     const auto canvas = _gameController->GameCanvas();
     _assistant = Utils::InstantiateFromCommonAb("Assistant", canvas)->Require<Assistant>();
     _assistant->PlayInitAnimOnLrStructure("Tutorial-Assistant2");
-    Engine::Fade(canvas->Child("Hud")->GetOrAdd<Engine::CanvasGroup>(), 0, HUD_FADE_SECONDS);
+    const auto hud = canvas->Child("Hud")->GetOrAdd<Engine::CanvasGroup>();
+    Engine::Fade(hud, 0, HUD_FADE_SECONDS);
+    // Or a tap on the bubble would press the unseen buttons beneath it.
+    hud->SetBlocksRaycasts(false);
     _showAssistane = true;
 }
 

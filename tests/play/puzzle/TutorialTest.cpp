@@ -53,4 +53,10 @@ TEST_F(TutorialTest, TheHandPassesOverACarThatHasLeftOutOfTurn) {
     FinishByTheHand();
 }
 
+TEST_F(TutorialTest, TheButtonsHiddenForTheAssistantTakeNoTaps) {
+    Do("wait 1");
+    Try("tap SettingBtn");
+    EXPECT_FALSE(IsShown("SettingPanel"));
+}
+
 }  // namespace
