@@ -72,7 +72,12 @@ bool IsCurrent(Voice voice) {
 }  // namespace
 
 void Open() {
-    if (!s_opener.joinable()) s_opener = std::jthread(OpenDevice);
+    if (s_opener.joinable()) return;
+    s_opener = std::jthread([] {
+        OpenDevice();
+        // SDL frees what it keeps for a thread only if it started that thread itself.
+        SDL_TLSCleanup();
+    });
 }
 
 bool IsOpen() {
