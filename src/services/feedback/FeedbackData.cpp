@@ -78,6 +78,11 @@ void FeedbackData::UploadData(const nlohmann::ordered_json& form) {
                               std::bind_front(&FeedbackData::OnUploaded, this));
 }
 
+void FeedbackData::OnDestroy() {
+    // A form that is sent as it fades away never hears the reply, and the waiting popup has no way out of its own.
+    if (_loadingPanel) _loadingPanel->Destroy();
+}
+
 void FeedbackData::OnUploaded(bool ok, const std::string& reply) {
     Panel::DestroyPanel(_loadingPanel);
     ShowResult(ok && ServerJson::TextOf(nlohmann::json::parse(reply, nullptr, false), "ret") == "200");

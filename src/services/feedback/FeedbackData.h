@@ -22,6 +22,7 @@ public:
     void UploadData(const nlohmann::ordered_json& form) override;
 
 private:
+    void OnDestroy() override;
     void OnUploaded(bool ok, const std::string& reply);
     void ShowResult(bool isAccepted);
 

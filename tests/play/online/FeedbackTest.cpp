@@ -99,6 +99,15 @@ TEST_F(FeedbackScenario, TheWaitingPopupKeepsTheFormFromBeingSentTwice) {
     EXPECT_THAT(AwaitRequests(FEEDBACK_PATH, 1), SizeIs(1));
 }
 
+TEST_F(FeedbackScenario, AFormSentWhileItClosesLeavesNoWaitingPopupBehind) {
+    server->Route(FEEDBACK_PATH, Reply{.fault = TestServer::Fault::Hang});
+    OpenFromSettings("ContactUsBtn");
+    FillIn();
+    Script({"tap FeedbackPanel/SafeArea/Bg/CloseBtn", "tap SubmitBtn"});
+    ASSERT_TRUE(IsShown("FeedBackLoadingPanel"));
+    Script({"until !FeedbackPanel 1", "until !FeedBackLoadingPanel 1"});
+}
+
 TEST_F(FeedbackScenario, WithoutAFeedbackServerTheFormGoesNowhere) {
     SetSettings({{"game_server", server->Url("/api/")}, {"ca_file", server->CertificateFile()}});
     OpenFromSettings("ContactUsBtn");
