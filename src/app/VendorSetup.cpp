@@ -10,7 +10,7 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AdjustTokens.h"
 #include "services/analytics/ThinkingData.h"
-#include "services/consent/AboutPanel.h"
+#include "services/consent/WebPages.h"
 #include "vendors/Vendors.h"
 #include "vendors/house/HousePlugins.h"
 #include "vendors/local/LocalAdjust.h"
@@ -63,7 +63,7 @@ void HandOutIds(const Settings& settings) {
     AdManager::SetOpenAdUnits({.admobId = openUnits.at("admob"), .maxId = openUnits.at("max")});
     AdjustTokens::Configure(ReadTokens(settings.Value("adjust_tokens")));
     ThinkingData::SetProjects({{.appId = settings.Text("thinkingdata_app_id")}});
-    AboutPanel::SetWebSite(settings.Text("web_site"));
+    WebPages::SetSite(settings.Text("web_site"));
 }
 
 }  // namespace

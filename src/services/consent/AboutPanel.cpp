@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "shell/assets/AssetUtils.h"
 #include "shell/ui/Panel.h"
+#include "services/consent/WebPages.h"
 
 using namespace Engine;
 
@@ -13,8 +14,8 @@ void AboutPanel::OnCreate() {
     _version = Child<Text>("SafeArea/ContentText/Version");
 
     const Ref<SceneObject> buttons = Child("SafeArea/BtnsParent");
-    buttons->Child<Button>("PrivacyBtn")->OnClick().Connect(this, [] { OpenUrl(s_webSite + "/privacy.html"); });
-    buttons->Child<Button>("TermBtn")->OnClick().Connect(this, [] { OpenUrl(s_webSite + "/useragreement.html"); });
+    buttons->Child<Button>("PrivacyBtn")->OnClick().Connect(this, [] { OpenUrl(WebPages::PrivacyPolicy()); });
+    buttons->Child<Button>("TermBtn")->OnClick().Connect(this, [] { OpenUrl(WebPages::UserAgreement()); });
     buttons->Child<Button>("Personalized")->OnClick().Connect(this, [this] {
         Utils::InstantiateFromCommonAb("PersonalizePanel", Object().Parent());
     });

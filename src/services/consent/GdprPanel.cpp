@@ -8,6 +8,7 @@
 #include "shell/Managers.h"
 #include "shell/locale/LocalizationManager.h"
 #include "shell/locale/TextUtils.h"
+#include "services/consent/WebPages.h"
 
 using namespace Engine;
 
@@ -27,6 +28,8 @@ void GdprPanel::OnCreate() {
 
 void GdprPanel::OnStart() {
     _name = Managers::Localization()->GetProductName();
+    const Ref<Text> link = _scrollRect->Content()->Child<Text>("Policy");
+    link->SetText("<link=" + WebPages::PrivacyPolicy() + ">" + TextUtils::GetLocalizedString("About-privacy") + "</link>");
     ShowView();
 }
 

@@ -1,5 +1,8 @@
 #include "engine/device/Device.h"
 #include "play/support/Scenario.h"
+#include "engine/scene/Scene.h"
+#include "shell/Managers.h"
+#include "shell/player/UserDataManager.h"
 
 namespace {
 
@@ -9,10 +12,12 @@ constexpr int ACCEPTED = 1;
 constexpr int REJECTED = 2;
 
 TEST_F(ConsentScenarioTest, ItIsAskedOnceRememberedAndCanBeChanged) {
+    SetSettings({{"web_site", "https://maker.example"}});
     Launch({"--region", "FR"});
     Script({"until GdprPanel", "wait 10"});
     EXPECT_FALSE(IsShown("GameCanvas"));
-    Script({"tap MoreBtn", "tap BackBtn"});
+    Script({"tap Policy", "tap MoreBtn", "tap BackBtn"});
+    EXPECT_EQ(Do("urls")["urls"], Json::array({"https://maker.example/privacy.html"}));
     EXPECT_THAT(TextOf("Content/Content"), testing::HasSubstr("Kestrane"));
     Script({"tap MoreBtn", "tap SaveBtn", "ready"});
     EXPECT_EQ(Preferences()["GdprStatus"], REJECTED);
@@ -22,6 +27,17 @@ TEST_F(ConsentScenarioTest, ItIsAskedOnceRememberedAndCanBeChanged) {
     Script({"tap Personalized", "wait 0.3", "tap Content/Toggle", "tap BackBtn", "until !PersonalizePanel"});
     EXPECT_EQ(Preferences()["GdprStatus"], REJECTED);
     Script({"tap Personalized", "wait 0.3", "tap Content/Toggle", "tap SaveBtn", "until !PersonalizePanel"});
+    EXPECT_EQ(Preferences()["GdprStatus"], ACCEPTED);
+}
+
+TEST_F(ConsentScenarioTest, APluginThatStartsLateHasItAskedOverTheLevel) {
+    SetPreferences({{"GdprStatus", REJECTED}});
+    LaunchHere("FR");
+    Do("ready");
+
+    Managers::UserData()->SetGdprStatus(GDPRStatus::Unknown);
+    Engine::Scene::PostMessage("WexSdkCallbacks", "OnWexCallback", R"({"type": "OnSdkInitializedCallback"})");
+    Script({"until GameCanvas/GdprPanel", "wait 0.3", "tap AcceptBtn", "ready"});
     EXPECT_EQ(Preferences()["GdprStatus"], ACCEPTED);
 }
 

@@ -44,10 +44,10 @@ void Scenario::Launch(const std::vector<std::string>& options) {
     _hasCommandFailed = false;
 }
 
-void Scenario::LaunchHere() {
+void Scenario::LaunchHere(const std::string& region) {
     Close();
     Engine::Log::SetPrintedLevel(Engine::Log::Level::Warning);
-    _driver = std::make_unique<Drive::Driver>(Drive::DriveOptions{.launch = {dataFolder.Path(), _settingsFile}});
+    _driver = std::make_unique<Drive::Driver>(Drive::DriveOptions{.launch = {dataFolder.Path(), _settingsFile}, .region = region});
 }
 
 void Scenario::Close() {
