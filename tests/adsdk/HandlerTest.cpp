@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "AdSdkTest.h"
@@ -84,7 +85,7 @@ TEST_F(HandlerTest, AUnitLoadsOnlyFromIdleShownOrFailed) {
         {&WexAdHandler::SetSuccessStatus, 0}, {&WexAdHandler::SetShowingStatus, 0},
         {&WexAdHandler::SetShownStatus, 1},   {&WexAdHandler::SetFailedStatus, 1}};
     for (const auto& [set, loads] : cases) {
-        (handler.*set)("rv");
+        std::invoke(set, handler, "rv");
         handler.TriggerAd(VIDEO);
         EXPECT_EQ(Calls().size(), loads);
     }

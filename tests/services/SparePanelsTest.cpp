@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/Text.h"
 #include "AdServicesTest.h"
+#include "engine/ui/Text.h"
 #include "services/OnlineComponents.h"
 #include "services/consent/AttPanel.h"
 #include "services/consent/WebPages.h"

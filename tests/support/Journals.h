@@ -30,6 +30,16 @@ inline std::vector<std::string> Events(const TempFolder& folder, const std::stri
     return events;
 }
 
+/// The names of the events in a batch for the publisher, as it is posted or stored.
+inline std::vector<std::string> EventsIn(const std::string& batch) {
+    std::vector<std::string> names;
+    const nlohmann::json events = batch.empty() ? nlohmann::json::array() : nlohmann::json::parse(batch).at("events");
+    for (const nlohmann::json& event : events) {
+        names.push_back(event.at("eventType"));
+    }
+    return names;
+}
+
 /// The last value of each.
 inline nlohmann::json UserProperties(const TempFolder& folder, const std::string& name) {
     nlohmann::json properties = nlohmann::json::object();

@@ -4,9 +4,9 @@
 #include "engine/device/OpenUrl.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/consent/WebPages.h"
 #include "shell/assets/AssetUtils.h"
 #include "shell/ui/Panel.h"
-#include "services/consent/WebPages.h"
 
 using namespace Engine;
 

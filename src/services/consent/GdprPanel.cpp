@@ -5,10 +5,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "services/consent/Consent.h"
+#include "services/consent/WebPages.h"
 #include "shell/Managers.h"
 #include "shell/locale/LocalizationManager.h"
 #include "shell/locale/TextUtils.h"
-#include "services/consent/WebPages.h"
 
 using namespace Engine;
 
@@ -29,7 +29,8 @@ void GdprPanel::OnCreate() {
 void GdprPanel::OnStart() {
     _name = Managers::Localization()->GetProductName();
     const Ref<Text> link = _scrollRect->Content()->Child<Text>("Policy");
-    link->SetText("<link=" + WebPages::PrivacyPolicy() + ">" + TextUtils::GetLocalizedString("About-privacy") + "</link>");
+    link->SetText("<link=" + WebPages::PrivacyPolicy() + ">" + TextUtils::GetLocalizedString("About-privacy") +
+                  "</link>");
     ShowView();
 }
 

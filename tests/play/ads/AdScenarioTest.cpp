@@ -137,6 +137,8 @@ TEST_F(AdScenarioTest, EachDestinationHoldsExactlyItsEventsOfAPlayedLevel) {
     EXPECT_EQ(EventsAt("thinkingdata"), expected);
     std::erase_if(expected, [](const std::string& name) { return name.starts_with("Privacy"); });
     EXPECT_EQ(EventsAt("adjust"), expected);
+    std::erase(expected, "Stage_clear_2");
+    EXPECT_EQ(Journals::EventsIn(dataFolder.Read("calvra_events.bytes")), expected);
 }
 
 TEST_F(AdScenarioTest, TheBannerOutlivesScenesAndCoversNoButton) {

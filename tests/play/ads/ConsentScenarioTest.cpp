@@ -1,6 +1,6 @@
 #include "engine/device/Device.h"
-#include "play/support/Scenario.h"
 #include "engine/scene/Scene.h"
+#include "play/support/Scenario.h"
 #include "shell/Managers.h"
 #include "shell/player/UserDataManager.h"
 

@@ -57,7 +57,8 @@ TEST_P(BadServerScenario, AFirstLaunchStartsInTimeAndALevelCanBeWon) {
     EXPECT_EQ(saved["coins"], 345);
     EXPECT_FALSE(saved.contains("TOKEN"));
     EXPECT_FALSE(saved.contains("cached_puzzles_rsp"));
-    EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), testing::IsSupersetOf({"Game_enter", "Game_finish"}));
+    EXPECT_THAT(Journals::EventsIn(dataFolder.Read(CACHED_EVENTS)),
+                testing::IsSupersetOf({"Game_enter", "Game_finish"}));
     EXPECT_EQ(server->Requests().empty(), !GetParam().isTrusted);
 }
 

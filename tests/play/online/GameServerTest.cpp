@@ -42,7 +42,7 @@ TEST_F(GameServerScenario, FiveEventsGoUpAsOneBatchAndARefusedBatchGoesFirstAgai
     Restart();
     const TestServer::Request refused = AwaitRequests(EVENT_PATH, 1).at(0);
     EXPECT_EQ(refused.headers.at(TOKEN_HEADER), TOKEN);
-    EXPECT_THAT(EventsIn(refused.body),
+    EXPECT_THAT(Journals::EventsIn(refused.body),
                 ElementsAre("Game_enter", "Game_replay", "Game_replay", "Game_replay", "Game_replay"));
 
     server->Route(EVENT_PATH, Reply{"{}"});
@@ -67,7 +67,7 @@ TEST_F(GameServerScenario, AKillAtAnyStepLosesNoStoredEvent) {
     Start();
     Restart(2);
     Kill();
-    EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), SizeIs(3));
+    EXPECT_THAT(Journals::EventsIn(dataFolder.Read(CACHED_EVENTS)), SizeIs(3));
 
     // While the batch is under way.
     Start();
@@ -89,14 +89,15 @@ TEST_F(GameServerScenario, AKillAtAnyStepLosesNoStoredEvent) {
     const auto posts = server->Requests(EVENT_PATH);
     std::vector<std::string> uuids;
     for (const TestServer::Request& post : posts) {
-        EXPECT_THAT(EventsIn(post.body),
+        EXPECT_THAT(Journals::EventsIn(post.body),
                     ElementsAre("Game_enter", "Game_replay", "Game_replay", "Game_enter", "Game_replay"));
         uuids.push_back(Json::parse(post.body)["uuid"]);
     }
     // The hung post, the refused one at the launch and at its level's start, and the accepted one.
     EXPECT_THAT(uuids, testing::AllOf(SizeIs(4), testing::Each(uuids.front())));
-    EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), ElementsAre("Game_enter", "Game_enter", "Game_enter"));
-    EXPECT_THAT(EventsIn(dataFolder.Read(EVENTS_IN_FLIGHT)), IsEmpty());
+    EXPECT_THAT(Journals::EventsIn(dataFolder.Read(CACHED_EVENTS)),
+                ElementsAre("Game_enter", "Game_enter", "Game_enter"));
+    EXPECT_THAT(Journals::EventsIn(dataFolder.Read(EVENTS_IN_FLIGHT)), IsEmpty());
 }
 
 TEST_F(GameServerScenario, ChangingTheLanguageReloadsTheLevelInItAndIsRemembered) {

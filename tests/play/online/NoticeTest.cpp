@@ -33,7 +33,7 @@ TEST_F(NoticeScenario, TheStoreAndALinkLeaveItOpenAndACancelledNoticeComesBackAt
     Script({"tap UpdateBtn", "tap CancelBtn", "back", "wait 1"});
     EXPECT_EQ(Do("urls")["urls"],
               Json({"https://example.com/news", "market://details?id=" + Engine::Device::Info().packageIdentifier}));
-    EXPECT_THAT(EventsIn(dataFolder.Read(CACHED_EVENTS)), testing::IsEmpty()) << "the level has to wait";
+    EXPECT_THAT(Journals::EventsIn(dataFolder.Read(CACHED_EVENTS)), testing::IsEmpty()) << "the level has to wait";
 
     Script({"tap UpdateDialog/SafeArea/Bg/SkipBtn", "ready"});
     Restart();

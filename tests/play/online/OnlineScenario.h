@@ -5,6 +5,7 @@
 #include "levels/Release.h"
 #include "levels/package/Package.h"
 #include "play/support/Scenario.h"
+#include "support/Journals.h"
 #include "support/TestServer.h"
 
 /// Plays against a game server and a feedback server on the loopback, over HTTPS.
@@ -66,16 +67,6 @@ protected:
             Do("wait 0.1");
         }
         return server->Requests(path);
-    }
-
-    /// The names of the events in a batch, as it is posted or stored.
-    static std::vector<std::string> EventsIn(const std::string& batch) {
-        std::vector<std::string> names;
-        const Json events = batch.empty() ? Json::array() : Json::parse(batch).at("events");
-        for (const Json& event : events) {
-            names.push_back(event.at("eventType"));
-        }
-        return names;
     }
 
     std::unique_ptr<TestServer> server = std::make_unique<TestServer>(TestServer::Scheme::Https);

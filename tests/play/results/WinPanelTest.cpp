@@ -91,6 +91,15 @@ TEST_F(WinPanelTest, AVideoCutShortRestartsTheRollerAndAWholeOnePaysWhereItStopp
     EXPECT_THAT(ledger, ElementsAre("token_get " + promised + " BoxVideo"));
 }
 
+TEST_F(WinPanelTest, AVideoAskedForBeforeTheRollerStartsPaysDouble) {
+    WinNumber(30);
+    const auto panel = Engine::Scene::Find("WinPanel");
+    panel->Child<Engine::Button>("SafeArea/ButtonParent/BreatheButton/RewardBtn")->OnClick().Emit();
+    WatchVideoFor(VIDEO_SECONDS);
+    AwaitReload();
+    EXPECT_THAT(ledger, ElementsAre("token_get 60 BoxVideo"));
+}
+
 TEST_F(WinPanelTest, BothPanelsPayAndAdvanceOnceWhateverComesAfterTheClaim) {
     for (const PuzzleIndex index : {CLASSIC, BOSS}) {
         Player().SetCompletedClassicPuzzleCount(4);

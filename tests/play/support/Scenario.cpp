@@ -47,7 +47,8 @@ void Scenario::Launch(const std::vector<std::string>& options) {
 void Scenario::LaunchHere(const std::string& region) {
     Close();
     Engine::Log::SetPrintedLevel(Engine::Log::Level::Warning);
-    _driver = std::make_unique<Drive::Driver>(Drive::DriveOptions{.launch = {dataFolder.Path(), _settingsFile}, .region = region});
+    _driver = std::make_unique<Drive::Driver>(
+        Drive::DriveOptions{.launch = {dataFolder.Path(), _settingsFile}, .region = region});
 }
 
 void Scenario::Close() {
