@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::chrono::microseconds POLL_INTERVAL{200};
 
+std::function<void()> s_watcher;
+
 long FramesIn(double seconds) {
     return std::lround(seconds / FRAME_SECONDS);
 }
@@ -27,6 +29,7 @@ void RunFrame() {
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
     Engine::Runtime::Step(FRAME_SECONDS);
+    if (s_watcher) s_watcher();
 }
 
 void RunSeconds(double seconds) {
@@ -40,6 +43,10 @@ void RunUntil(const std::function<bool()>& condition, double seconds, std::strin
         if (frame >= FramesIn(seconds)) throw std::runtime_error(fmt::format("waited {} s for {}", seconds, awaited));
         RunFrame();
     }
+}
+
+void WatchFrames(std::function<void()> watcher) {
+    s_watcher = std::move(watcher);
 }
 
 }  // namespace Drive

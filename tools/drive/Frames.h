@@ -15,5 +15,7 @@ void RunFrame();
 void RunSeconds(double seconds);
 /// Throws, naming what was awaited, when the condition has not come true in time.
 void RunUntil(const std::function<bool()>& condition, double seconds, std::string_view awaited);
+/// Has the watcher called after every frame from now on, in place of any earlier one.
+void WatchFrames(std::function<void()> watcher);
 
 }  // namespace Drive

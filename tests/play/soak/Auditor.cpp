@@ -1,0 +1,75 @@
+#include "play/soak/Auditor.h"
+
+#include <stdexcept>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "shell/Managers.h"
+#include "shell/Upcalls.h"
+#include "shell/coins/CoinHud.h"
+#include "shell/player/UserDataManager.h"
+#include "shell/ui/Panel.h"
+
+namespace {
+
+void Require(bool holds, const std::string& rule) {
+    if (!holds) throw std::runtime_error("it no longer holds that " + rule);
+}
+
+}  // namespace
+
+Auditor::Auditor() : _gamesLogEvent(Upcalls::Get().logEvent) {
+    Upcalls::Get().logEvent = [this](std::string_view name, const AnalyticsParameters& parameters) {
+        ++_events[std::string(name)];
+        for (const auto& [key, value] : parameters) {
+            if (key == "way") ++_events[std::string(name) + " " + ToString(value)];
+            if (key == "amount" && name == "token_get") _coinsRewarded += std::get<int32_t>(value);
+        }
+        _gamesLogEvent(name, parameters);
+    };
+}
+
+Auditor::~Auditor() {
+    Upcalls::Get().logEvent = _gamesLogEvent;
+}
+
+void Auditor::CheckFrame() {
+    CheckBooks();
+    CheckPopups();
+}
+
+void Auditor::CheckAtRest() {
+    const auto counter = Engine::Scene::FindComponent<CoinHud>()->Child<Engine::Text>("CoinBg/CoinCount");
+    Require(counter->GetText() == std::to_string(Managers::UserData()->Coins()), "the counter shows the balance");
+}
+
+void Auditor::CheckBooks() {
+    const Holdings now = Holdings::Now();
+    const int wins = Count("Game_finish");
+    const int paidRevives = Count("token_used Revive");
+    Require(Managers::UserData()->Coins() >= 0, "the balance is never negative");
+    Require(now.coinsEarned - _opening.coinsEarned == _coinsRewarded, "coins come only as rewards");
+    Require(now.Shortfall() - _opening.Shortfall() == paidRevives * CoinValues::BossRevive, "things cost their price");
+    Require(paidRevives <= Count("Game_revive"), "a revive that is paid for is had");
+    Require(Count("Game_revive") <= Count("Game_fail"), "a failure is revived at most once");
+    Require(Count("token_get Box") + Count("token_get BoxVideo") + Count("token_get Boss") <= wins,
+            "a win pays at most once");
+    Require(Count("token_get FinishCity") <= now.completedCities - _opening.completedCities, "a city pays once");
+    Require(now.level - _opening.level == wins + Count("Game_skip"), "each win or skip leads one level on");
+}
+
+void Auditor::CheckPopups() {
+    std::set<std::string> shown;
+    for (const auto& panel : Engine::Scene::Top().GetAllInChildren<Panel>()) {
+        const std::string& name = panel->Object().Name();
+        if (panel->Object().IsActive()) Require(shown.insert(name).second, "there is at most one " + name);
+    }
+    Require(Panel::ShowingCount() == std::ssize(shown), "the count of popups is right");
+    _screens.merge(shown);
+    _screens.insert(Engine::Scene::ActiveName());
+}
+
+int Auditor::Count(const std::string& event) const {
+    const auto found = _events.find(event);
+    return found != _events.end() ? found->second : 0;
+}
