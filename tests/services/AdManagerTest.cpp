@@ -130,6 +130,22 @@ TEST_F(AdManagerTest, AVideoIsLookedForEightTimes) {
     EXPECT_EQ(log.Count("wait a second and retry 7"), 1);
 }
 
+TEST_F(AdManagerTest, ALaterRequestTakesThePlaceOfOneThatStillWaits) {
+    StartAds();
+    AskForVideo(canvas);
+    RunSeconds(0.5);
+    AskForVideo(canvas);
+    RunSeconds(0.1);
+    EXPECT_EQ(Panel::ShowingCount(), 1);
+
+    plugin->TakeCalls();
+    plugin->readyUnits = {"rv"};
+    RunSeconds(2);
+    EXPECT_THAT(plugin->TakeCalls(), ElementsAre("showRv(rv, DoubleBox)"));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(Panel::ShowingCount(), 0);
+}
+
 TEST_F(AdManagerTest, ACallerThatIsGoneGetsNeitherVideoNorCallback) {
     StartAds();
     Ref<SceneObject> caller = SceneObject::Create("Waiting");

@@ -78,7 +78,7 @@ void SetFileAside(std::string_view reason) {
 }
 
 bool Save() {
-    if (!SaveFiles::Retry()) return false;
+    if (SaveFiles::HasPendingProgress()) return false;
     if (!s_store.changed || s_store.file.empty()) return true;
     try {
         Files::Write(s_store.file, Serialize());
@@ -141,12 +141,14 @@ void Load() {
 void Flush() {
     if (s_store.framesUntilRetry > 0) {
         --s_store.framesUntilRetry;
-    } else if (!Save()) {
-        s_store.framesUntilRetry = FRAMES_BETWEEN_RETRIES;
+        return;
     }
+    const bool areFilesSaved = SaveFiles::Retry();
+    if (!Save() || !areFilesSaved) s_store.framesUntilRetry = FRAMES_BETWEEN_RETRIES;
 }
 
 void Close() {
+    SaveFiles::Retry();
     if (!Save()) Log::Error("The latest progress could not be saved");
     SaveFiles::DiscardPending();
     s_store = {};

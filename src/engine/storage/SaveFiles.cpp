@@ -1,6 +1,8 @@
 #include "engine/storage/SaveFiles.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@ namespace fs = std::filesystem;
 
 /// The content that the disk refused, by full path.
 std::map<fs::path, std::string> s_pending;
+std::set<fs::path> s_expendable;
 
 /// Empty on success.
 std::string TryWrite(const fs::path& file, std::string_view content) {
@@ -59,8 +62,12 @@ void Remove(const fs::path& name) {
     Files::Remove(file);
 }
 
-bool HasPending() {
-    return !s_pending.empty();
+void MarkExpendable(const fs::path& name) {
+    s_expendable.insert(DataFolder::Path() / name);
+}
+
+bool HasPendingProgress() {
+    return std::ranges::any_of(s_pending, [](const auto& kept) { return !s_expendable.contains(kept.first); });
 }
 
 bool Retry() {

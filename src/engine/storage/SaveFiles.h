@@ -17,7 +17,10 @@ std::optional<std::string> Read(const std::filesystem::path& name);
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 void Remove(const std::filesystem::path& name);
 
-bool HasPending();
+/// For a file that holds no progress: its writes are still tried again, but the preferences do not wait for them.
+void MarkExpendable(const std::filesystem::path& name);
+/// Whether a write is kept that the preferences have to wait for.
+bool HasPendingProgress();
 /// Tries the kept writes again. True when none is left.
 bool Retry();
 void DiscardPending();

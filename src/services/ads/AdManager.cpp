@@ -197,9 +197,11 @@ void AdManager::ShowRewardVideo(AdUnit unit, Owner owner, RewardCallback callbac
 Sequence AdManager::AwaitRewardVideo(Owner owner, RewardCallback callback) {
     const AdType* video = AdType::RewardedVideo::MainRewarded;
     WexAdHandler& handler = WexAdHandler::Instance();
-    Ref<SceneObject> popup;
+    // A result panel can open over the loading popup, and ask for a video of its own.
+    const int request = ++_videoRequests;
+    if (_videoLoadingPopup) _videoLoadingPopup->Destroy();
     if (!handler.IsAdLoaded(video)) {
-        popup = Utils::ShowLoadingRv();
+        _videoLoadingPopup = Utils::ShowLoadingRv();
         handler.TriggerAd(video);
     }
 
@@ -207,8 +209,9 @@ Sequence AdManager::AwaitRewardVideo(Owner owner, RewardCallback callback) {
     while (tries < REWARD_VIDEO_CHECKS && !handler.IsAdLoaded(video) && !owner.IsOutlived()) {
         Log::Info("wait a second and retry {0}", tries++);
         co_await Seconds(1);
+        if (request != _videoRequests) co_return callback(false);
     }
-    if (popup) Panel::DestroyPanel(popup);
+    Panel::DestroyPanel(_videoLoadingPopup);
     // Nobody should have to watch a video that can no longer pay.
     if (owner.IsOutlived()) co_return;
 

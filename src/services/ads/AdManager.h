@@ -35,7 +35,7 @@ public:
     /// Shows nothing in the first levels, too soon after the last ad, or when none is loaded.
     void ShowInterstitial(AdUnit unit);
     /// Calls back when the video closes, or with false after waiting eight seconds in vain for one to load.
-    /// The callback is dropped if its owner is gone by then.
+    /// A later request also ends that wait. The callback is dropped if its owner is gone by then.
     void ShowRewardVideo(AdUnit unit, Engine::Owner owner, RewardCallback callback);
     void SetRewardUnit(AdUnit unit) { _rewardUnit = unit; }
     void SetGameLevel(int level);
@@ -76,5 +76,7 @@ private:
     AdUnit _interstitialUnit = AdUnit::GameEnter;
     int64_t _lastAdTime = 0;  ///< Unix seconds.
     AdUnit _rewardUnit = AdUnit::PuzzleRevive;
+    int _videoRequests = 0;
+    Engine::Ref<Engine::SceneObject> _videoLoadingPopup;
     bool _isPendingShowGdpr = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/storage/SaveFiles.h"
 #include "framework/utils/IoUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "services/server/AccountManager.h"
@@ -38,6 +39,8 @@ std::optional<StatsEventPack> LoadPack(std::string_view file) {
 CalvraAnalyticsImpl::CalvraAnalyticsImpl()
     : _cachedEvents(LoadPack(CACHE_FILE_NAME).value_or(StatsEventPack())),
       _reportingEvents(LoadPack(REPORTING_FILE_NAME)) {
+    SaveFiles::MarkExpendable(CACHE_FILE_NAME);
+    SaveFiles::MarkExpendable(REPORTING_FILE_NAME);
     reportToServerIfNeed();
 }
 

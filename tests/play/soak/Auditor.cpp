@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "adsdk/WexAdHandler.h"
+#include "drive/Frames.h"
+#include "drive/ObjectPaths.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "shell/Managers.h"
@@ -9,6 +12,8 @@
 #include "shell/coins/CoinHud.h"
 #include "shell/player/UserDataManager.h"
 #include "shell/ui/Panel.h"
+
+using WexSdk::Scripts::WexAdHandler;
 
 namespace {
 
@@ -19,6 +24,7 @@ void Require(bool holds, const std::string& rule) {
 }  // namespace
 
 Auditor::Auditor() : _gamesLogEvent(Upcalls::Get().logEvent) {
+    _videoSubscription = WexAdHandler::RewardedVideoGetRewardCallBack.Subscribe([this](auto...) { ++_videosWatched; });
     Upcalls::Get().logEvent = [this](std::string_view name, const AnalyticsParameters& parameters) {
         ++_events[std::string(name)];
         for (const auto& [key, value] : parameters) {
@@ -30,6 +36,7 @@ Auditor::Auditor() : _gamesLogEvent(Upcalls::Get().logEvent) {
 }
 
 Auditor::~Auditor() {
+    WexAdHandler::RewardedVideoGetRewardCallBack.Unsubscribe(_videoSubscription);
     Upcalls::Get().logEvent = _gamesLogEvent;
 }
 
@@ -38,7 +45,11 @@ void Auditor::CheckFrame() {
     CheckPopups();
 }
 
-void Auditor::CheckAtRest() {
+void Auditor::CheckAtRest() const {
+    Drive::RunUntil([] { return !Drive::IsPresent("CoinClaim"); }, Drive::USUAL_PATIENCE_SECONDS, "the coins to land");
+    const int videoRevives = Count("Game_revive") - Count("token_used Revive");
+    Require(Count("token_get BoxVideo") + Count("token_get RewardVideo") + videoRevives == _videosWatched,
+            "each video that is watched to its end pays once");
     const auto counter = Engine::Scene::FindComponent<CoinHud>()->Child<Engine::Text>("CoinBg/CoinCount");
     Require(counter->GetText() == std::to_string(Managers::UserData()->Coins()), "the counter shows the balance");
 }

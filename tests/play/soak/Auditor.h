@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -18,8 +19,8 @@ public:
     Auditor& operator=(const Auditor&) = delete;
 
     void CheckFrame();
-    /// For a level in which nothing moves any more.
-    static void CheckAtRest();
+    /// For a level at rest. It lets coins that are still in the air land first.
+    void CheckAtRest() const;
 
     /// The names of the scenes and popups that have been up.
     const std::set<std::string>& Screens() const { return _screens; }
@@ -33,6 +34,8 @@ private:
 
     Holdings _opening = Holdings::Now();
     int _coinsRewarded = 0;
+    int _videosWatched = 0;
+    uint64_t _videoSubscription = 0;
     std::map<std::string, int> _events;
     std::set<std::string> _screens;
     std::function<void(std::string_view, const AnalyticsParameters&)> _gamesLogEvent;

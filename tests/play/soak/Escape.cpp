@@ -7,6 +7,7 @@
 #include "drive/Fingers.h"
 #include "drive/Frames.h"
 #include "drive/Level.h"
+#include "drive/ObjectPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
 #include "game/board/GameController.h"
@@ -32,8 +33,10 @@ bool TakesSwipe(Engine::Ref<CarController> car) {
 }
 
 bool IsAtRest(const std::vector<Target>& targets) {
-    return std::ranges::all_of(Drive::CurrentLevel().GetCars(), TakesSwipe) &&
-           std::ranges::any_of(targets, [](const Target& target) { return target.Is("SettingBtn"); });
+    const GameController& level = Drive::CurrentLevel();
+    const bool hasButtons = std::ranges::any_of(targets, [](const Target& it) { return it.Is("SettingBtn"); });
+    // The tutorial's speech bubble takes the place of the buttons.
+    return std::ranges::all_of(level.GetCars(), TakesSwipe) && (hasButtons || Drive::IsPresent("Assistant"));
 }
 
 Target ChooseWayOut(const std::vector<Target>& targets, Dice& dice) {

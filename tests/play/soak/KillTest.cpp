@@ -56,7 +56,8 @@ public:
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         Engine::Log::SetPrintedLevel(Engine::Log::Level::Error);
         const Engine::Log::Listener listener([this](Engine::Log::Level level, std::string_view line) {
-            if (level == Engine::Log::Level::Error && !_doesDiskFill) Fail(line);
+            const bool isAboutTheDisk = _doesDiskFill && line.starts_with("Saving ");
+            if (level == Engine::Log::Level::Error && !isAboutTheDisk) Fail(line);
         });
         try {
             if (_doesDiskFill && _dice.OneIn(4)) ChangeDisk();

@@ -1,5 +1,6 @@
 #include "play/soak/Monkey.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "drive/Fingers.h"
 #include "drive/Frames.h"
 #include "drive/Level.h"
+#include "drive/ObjectPaths.h"
 #include "engine/core/Clock.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -24,6 +26,9 @@ constexpr size_t DIARY_LINES = 40;
 /// The most frames that it lets pass after a deed: none, part of an animation, or all of one.
 constexpr std::array PAUSES{0, 3, 15, 40};
 constexpr int LONGEST_LINGER_FRAMES = 360;
+constexpr int MOST_STEPS = 4;
+constexpr double SECONDS_PER_STEP = 0.7;
+constexpr double VIDEO_SECONDS = 5;
 constexpr int MOST_SWIPES = 250;
 /// Leaves a level time to be won between two visits to its menus.
 constexpr int DEEDS_PER_WHIM_IN_A_LEVEL = 3;
@@ -38,7 +43,7 @@ void Monkey::Act() {
         int weight;
     };
     static constexpr std::array HABITS{
-        Habit{&Monkey::TapControl, 36}, Habit{&Monkey::TapAnywhere, 8},       Habit{&Monkey::TapInBurst, 14},
+        Habit{&Monkey::TapControl, 26}, Habit{&Monkey::FollowThrough, 10}, Habit{&Monkey::TapAnywhere, 8},       Habit{&Monkey::TapInBurst, 14},
         Habit{&Monkey::HoldControl, 5}, Habit{&Monkey::TapWithTwoFingers, 6}, Habit{&Monkey::SwipeCars, 3},
         Habit{&Monkey::Drag, 7},        Habit{&Monkey::Zoom, 4},              Habit{&Monkey::PressKeys, 2},
         Habit{&Monkey::PressBack, 5},   Habit{&Monkey::Minimize, 2},          Habit{&Monkey::Draw, 5},
@@ -60,6 +65,23 @@ std::string Monkey::Diary() const {
 
 void Monkey::TapControl() {
     Drive::Tap(AimAtControl());
+}
+
+/// Taps something, waits for what that brings up, and goes on there: the way to what lies deep or takes patience.
+void Monkey::FollowThrough() {
+    std::vector<Controls::Target> before;
+    for (int step = 0; step < MOST_STEPS; ++step) {
+        const std::vector<Controls::Target> now = Controls::Reachable();
+        std::vector<Controls::Target> novelties = now;
+        std::erase_if(novelties, [&](const auto& it) { return std::ranges::count(before, it.path, &Controls::Target::path); });
+        if (novelties.empty()) return;
+        const Controls::Target target = _dice.Pick(novelties);
+        Note("follows " + target.path);
+        Drive::Tap(target.point);
+        Drive::RunSeconds(SECONDS_PER_STEP);
+        if (Drive::IsPresent("HouseAd")) Drive::RunSeconds(VIDEO_SECONDS);
+        before = now;
+    }
 }
 
 void Monkey::TapAnywhere() {
@@ -116,6 +138,8 @@ void Monkey::SwipeCars() {
                                     ? std::array{Orientation::North, Orientation::South}
                                     : std::array{Orientation::East, Orientation::West};
         Drive::SwipeCar(car, _dice.Pick(ways));
+        // The level goes on behind a popup, and may end there.
+        if (level && level->NumOfCarsInPark() <= 1 && _dice.OneIn(4)) return FollowThrough();
         RunFrames(pause);
         if (!Drive::TakesSwipes()) break;
     }
@@ -167,7 +191,9 @@ Vec2 Monkey::AnyPoint() {
 }
 
 Vec2 Monkey::AimAtControl() {
-    const std::vector<Controls::Target> targets = Controls::Reachable();
+    std::vector<Controls::Target> targets = Controls::Reachable();
+    // Most screens would otherwise be left before much has happened in them.
+    if (_dice.OneIn(2)) std::erase_if(targets, [](const auto& it) { return it.Is("ExitBtn") || it.Is("RestartBtn"); });
     if (targets.empty()) return AnyPoint();
     const Controls::Target target = _dice.Pick(targets);
     Note("aims at " + target.path);

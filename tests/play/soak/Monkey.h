@@ -22,6 +22,7 @@ public:
 
 private:
     void TapControl();
+    void FollowThrough();
     void TapAnywhere();
     void TapInBurst();
     void TapWithTwoFingers();

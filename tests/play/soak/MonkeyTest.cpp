@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "city/BuildManager.h"
 #include "drive/Driver.h"
 #include "drive/Frames.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/board/GameData.h"
+#include "game/store/PuzzleStore.h"
 #include "play/soak/Auditor.h"
 #include "play/soak/Escape.h"
 #include "play/soak/Monkey.h"
@@ -32,7 +35,25 @@ struct Start {
     Json settings = Json::object();
     std::string region = "US";
     bool isOnline = false;
+    void (*prepare)() = [] {};  ///< Called behind the splash.
 };
+
+/// No shipped boss level has pedestrians, but a downloaded one may.
+void MakeTheBossDangerous() {
+    constexpr int LEVEL_WITH_A_PEDESTRIAN = 9;
+    Puzzle puzzle = Managers::PuzzleStore()->LoadPuzzle(LEVEL_WITH_A_PEDESTRIAN);
+    puzzle.Index = Managers::PuzzleStore()->LoadCurrentPuzzle().Index;
+    GameData::Begin(std::move(puzzle));
+}
+
+void NearlyCompleteACity() {
+    std::vector<BuildData>& buildings = Managers::Build()->GetCityDataFromId(0)->Buildings;
+    for (BuildData& building : buildings) {
+        building.Level = building.GetMaxLevel();
+    }
+    --buildings.front().Level;
+    Managers::Build()->UpdateCityData(buildings.front());
+}
 
 void PrintTo(const Start& start, std::ostream* out) {
     *out << start.name;
@@ -80,6 +101,7 @@ TEST_P(MonkeyTest, NothingBreaksAndEveryScreenCanBeLeft) {
     Engine::Log::SetPrintedLevel(Engine::Log::Level::Error);
     Drive::Driver driver(Install(GetParam(), seed));
     Drive::RunUntil(Managers::IsReady, Drive::USUAL_PATIENCE_SECONDS, "the managers");
+    GetParam().prepare();
 
     Auditor auditor;
     Monkey monkey(driver, seed);
@@ -98,7 +120,7 @@ TEST_P(MonkeyTest, NothingBreaksAndEveryScreenCanBeLeft) {
                 if (!errors.empty()) throw std::runtime_error("an error was logged: " + errors.dump());
             }
             EscapeToLevel(dice);
-            Auditor::CheckAtRest();
+            auditor.CheckAtRest();
         }
     } catch (const std::runtime_error& error) {
         const std::string picture = fmt::format("{}monkey-{}-{}.png", testing::TempDir(), GetParam().name, seed);
@@ -109,14 +131,19 @@ TEST_P(MonkeyTest, NothingBreaksAndEveryScreenCanBeLeft) {
     fmt::print("Screens: {}\nEvents: {}\n", fmt::join(auditor.Screens(), " "), Json(auditor.Events()).dump());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    From, MonkeyTest,
-    testing::Values(Start{.name = "AFreshInstallInEurope", .coins = 20, .region = "FR"},
-                    Start{"AFullBoxAndAServer", 4, 40, {{"remote_config", {{"rate_interval", "5,6,7,9"}}}}, "US", true},
-                    Start{"PedestriansWithoutCoinsOrAds", 9, 0, {{"ad_fill", false}}},
-                    Start{"ABoss", 19, 60},
-                    Start{"AFortune", 14, 20'000, {{"remote_config", {{"interstitial_interval_done", 0}}}}},
-                    Start{"FarOn", 598, 700}),
-    testing::PrintToStringParamName());
+std::vector<Start> Starts() {
+    const Json eagerAds{{"remote_config", {{"interstitial_interval_enter", 0}, {"interstitial_interval_done", 0}}}};
+    const Json eagerRating{{"remote_config", {{"rate_interval", "5,6,7,9"}}}};
+    return {
+        {.name = "AFreshInstallInEurope", .coins = 20, .region = "FR"},
+        {.name = "AFullBoxAndAServer", .level = 4, .coins = 40, .settings = eagerRating, .isOnline = true},
+        {.name = "PedestriansWithoutCoinsOrAds", .level = 9, .settings = {{"ad_fill", false}}},
+        {.name = "ABoss", .level = 19, .coins = 60, .prepare = MakeTheBossDangerous},
+        {.name = "AFortune", .level = 5, .coins = 20'000, .settings = eagerAds, .prepare = NearlyCompleteACity},
+        {.name = "FarOn", .level = 601, .coins = 700},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::ValuesIn(Starts()), testing::PrintToStringParamName());
 
 }  // namespace
