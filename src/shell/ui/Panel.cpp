@@ -5,12 +5,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/extensions/UiUtils.h"
 
 using namespace Engine;
+
+namespace {
+
+/// Keeps fingers off the controls of a popup that is closing, without dimming them. What one of them started, such as a
+/// video, would outlast the popup.
+void Cover(SceneObject& popup) {
+    const Ref<SceneObject> cover = SceneObject::Create("Cover", popup);
+    RectTransform::Of(*cover).Stretch();
+    cover->Add<Graphic>();
+}
+
+}  // namespace
 
 void Panel::DestroyPanel(Ref<SceneObject> popUps) {
     if (!popUps) return;
@@ -94,5 +107,6 @@ void Panel::PlayShrinkOutAnim() {
 }
 
 void Panel::DestroyAfter(const Tween& exit) {
+    if (_tweeners.empty()) Cover(Object());
     _tweeners.push_back(exit.OnComplete([popup = Ref(Object())] { popup->Destroy(); }));
 }

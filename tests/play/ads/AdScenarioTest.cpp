@@ -156,4 +156,11 @@ TEST_F(AdScenarioTest, TheBannerOutlivesScenesAndCoversNoButton) {
     }
 }
 
+TEST_F(AdScenarioTest, AnOfferThatIsClosingStartsNoVideoThatItCouldNotPay) {
+    Start(4);
+    Script({"ready", "tap CoinHud/CoinBg", "wait 1", "tap CancelBtn", "tap RvBtn", "wait 1"});
+    EXPECT_FALSE(IsShown("HouseAd"));
+    EXPECT_FALSE(IsShown("WatchRVPanel"));
+}
+
 }  // namespace

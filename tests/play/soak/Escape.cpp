@@ -22,8 +22,8 @@ using Controls::Target;
 constexpr int MAX_LOOKS = 240;
 constexpr double SECONDS_BETWEEN_LOOKS = 0.4;
 /// The better ones first. The city's tutorial lets nobody go who has not built.
-constexpr std::array WAYS_OUT{"CloseBtn",  "ContinueBtn", "ClaimBtn", "AcceptBtn", "OkBtn",      "CancelBtn",
-                              "BackBtn",   "ReplayBtn",   "GoOutBtn", "ExitBtn",   "UpgradeBtn"};
+constexpr std::array WAYS_OUT{"CloseBtn", "ContinueBtn", "ClaimBtn", "AcceptBtn", "OkBtn",     "CancelBtn",
+                              "BackBtn",  "ReplayBtn",   "GoOutBtn", "ExitBtn",   "UpgradeBtn"};
 /// In case the usual way out leads in a circle.
 constexpr int LOOKS_PER_WHIM = 8;
 

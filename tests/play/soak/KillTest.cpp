@@ -41,16 +41,18 @@ constexpr int MOST_ROOM = 2000;
 /// By then, what the disk refused has been tried again.
 constexpr int FRAMES_TO_CATCH_UP = 32;
 
-/// Shared by the test and all lives of the game. As each number only grows, one that is half written does no harm.
+/// Shared by the test and all lives of the game. As each number moves one way only, a record half written is harmless.
 struct Record {
-    Holdings saved;  ///< As of the last frame that ended with room on the disk.
+    Holdings saved;          ///< As of the last frame that ended with room on the disk.
+    int savedShortfall = 0;  ///< Below zero once a kill has given something away, which must not hide a later loss.
     std::atomic<int> framesLived = 0;
 };
 
 /// One run of the game, in a process of its own. It checks what it finds, and plays until it is killed.
 class Life {
 public:
-    Life(Record& record, uint64_t seed, bool doesDiskFill) : _record(record), _dice(seed), _doesDiskFill(doesDiskFill) {}
+    Life(Record& record, uint64_t seed, bool doesDiskFill)
+        : _record(record), _dice(seed), _doesDiskFill(doesDiskFill) {}
 
     [[noreturn]] void Live(const Drive::DriveOptions& options) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -86,13 +88,16 @@ private:
     }
 
     void Check(const Holdings& now) {
-        if (now.Shortfall() > 0) Fail(fmt::format("{} coins were spent for nothing", now.Shortfall()));
+        if (const int lost = now.Shortfall() - _record.savedShortfall; lost > 0)
+            Fail(fmt::format("{} coins were spent for nothing", lost));
         for (const auto number : {&Holdings::level, &Holdings::coinsEarned, &Holdings::coinsSpent,
                                   &Holdings::skinsWorth, &Holdings::buildingsWorth}) {
             if (now.*number < _record.saved.*number)
                 Fail(fmt::format("progress has gone back from {} to {}", _record.saved.*number, now.*number));
         }
-        if (!_fullDisk && _framesUntilSaved <= 0) _record.saved = now;
+        if (_fullDisk || _framesUntilSaved > 0) return;
+        _record.saved = now;
+        _record.savedShortfall = now.Shortfall();
     }
 
     void ChangeDisk() {
@@ -124,7 +129,7 @@ protected:
             ExpectReadableSaves();
         }
         const Holdings& last = _record.saved;
-        fmt::print("{} of {} kills cut a write short. The last install: level {}, skins for {}, buildings for {}.\n",
+        fmt::print("{} of {} kills came in a write. The last install: level {}, skins for {}, buildings for {}.\n",
                    _cutWrites, kills, last.level, last.skinsWorth, last.buildingsWorth);
         EXPECT_GT(last.coinsSpent, 0) << "nothing was ever at stake";
     }
@@ -135,6 +140,7 @@ private:
         const Json saved{{"puzzleIdx", FIRST_LEVEL}, {"completedClassicPuzzleCount", FIRST_LEVEL}, {"coins", FORTUNE}};
         _folder.Write("data/preferences.json", saved.dump());
         _record.saved = {};
+        _record.savedShortfall = 0;
     }
 
     void LiveAndDie(bool doesDiskFill) {

@@ -43,11 +43,11 @@ void Monkey::Act() {
         int weight;
     };
     static constexpr std::array HABITS{
-        Habit{&Monkey::TapControl, 26}, Habit{&Monkey::FollowThrough, 10}, Habit{&Monkey::TapAnywhere, 8},       Habit{&Monkey::TapInBurst, 14},
-        Habit{&Monkey::HoldControl, 5}, Habit{&Monkey::TapWithTwoFingers, 6}, Habit{&Monkey::SwipeCars, 3},
-        Habit{&Monkey::Drag, 7},        Habit{&Monkey::Zoom, 4},              Habit{&Monkey::PressKeys, 2},
-        Habit{&Monkey::PressBack, 5},   Habit{&Monkey::Minimize, 2},          Habit{&Monkey::Draw, 5},
-        Habit{&Monkey::Linger, 3},
+        Habit{&Monkey::TapControl, 26}, Habit{&Monkey::FollowThrough, 10}, Habit{&Monkey::TapAnywhere, 8},
+        Habit{&Monkey::TapInBurst, 14}, Habit{&Monkey::HoldControl, 5},    Habit{&Monkey::TapWithTwoFingers, 6},
+        Habit{&Monkey::SwipeCars, 3},   Habit{&Monkey::Drag, 7},           Habit{&Monkey::Zoom, 4},
+        Habit{&Monkey::PressKeys, 2},   Habit{&Monkey::PressBack, 5},      Habit{&Monkey::Minimize, 2},
+        Habit{&Monkey::Draw, 5},        Habit{&Monkey::Linger, 3},
     };
     static constexpr int TOTAL_WEIGHT = 100;
 
@@ -73,7 +73,8 @@ void Monkey::FollowThrough() {
     for (int step = 0; step < MOST_STEPS; ++step) {
         const std::vector<Controls::Target> now = Controls::Reachable();
         std::vector<Controls::Target> novelties = now;
-        std::erase_if(novelties, [&](const auto& it) { return std::ranges::count(before, it.path, &Controls::Target::path); });
+        std::erase_if(novelties,
+                      [&](const auto& it) { return std::ranges::count(before, it.path, &Controls::Target::path); });
         if (novelties.empty()) return;
         const Controls::Target target = _dice.Pick(novelties);
         Note("follows " + target.path);

@@ -64,7 +64,8 @@ protected:
     void TearDown() override { Drive::WatchFrames({}); }
 
     Drive::DriveOptions Install(const Start& start, uint64_t seed) {
-        const Json saved{{"puzzleIdx", start.level}, {"completedClassicPuzzleCount", start.level}, {"coins", start.coins}};
+        const Json saved{
+            {"puzzleIdx", start.level}, {"completedClassicPuzzleCount", start.level}, {"coins", start.coins}};
         _folder.Write("data/preferences.json", saved.dump());
         Json settings = start.settings;
         if (start.isOnline) settings.update(Serve());
