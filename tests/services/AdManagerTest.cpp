@@ -1,6 +1,7 @@
 #include <span>
 
 #include "AdServicesTest.h"
+#include "shell/scenes/SceneUtils.h"
 #include "shell/ui/Panel.h"
 
 namespace {
@@ -144,6 +145,18 @@ TEST_F(AdManagerTest, ALaterRequestTakesThePlaceOfOneThatStillWaits) {
     EXPECT_THAT(plugin->TakeCalls(), ElementsAre("showRv(rv, DoubleBox)"));
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_EQ(Panel::ShowingCount(), 0);
+}
+
+TEST_F(AdManagerTest, AVideoThatArrivesAsTheSceneIsLeftIsNotShown) {
+    StartAds();
+    AskForVideo(canvas);
+    RunSeconds(0.5);
+    Utils::LoadSceneAsync(*Managers::Ads(), Utils::CITY_SCENE_NAME);
+    plugin->TakeCalls();
+    plugin->readyUnits = {"rv"};
+    RunSeconds(0.7);
+    EXPECT_THAT(plugin->TakeCalls(), IsEmpty());
+    EXPECT_THAT(answers, ElementsAre(false));
 }
 
 TEST_F(AdManagerTest, ACallerThatIsGoneGetsNeitherVideoNorCallback) {

@@ -213,7 +213,7 @@ Sequence AdManager::AwaitRewardVideo(Owner owner, RewardCallback callback) {
     }
     Panel::DestroyPanel(_videoLoadingPopup);
     // Nobody should have to watch a video that can no longer pay.
-    if (owner.IsOutlived()) co_return;
+    if (owner.IsOutlived() || Utils::IsChangingScene()) co_return callback(false);
 
     if (tries < REWARD_VIDEO_CHECKS) {
         handler.ShowAd(video, NameOf(_rewardUnit), std::move(callback));

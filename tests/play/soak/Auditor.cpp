@@ -17,6 +17,8 @@ using WexSdk::Scripts::WexAdHandler;
 
 namespace {
 
+constexpr int FRAMES_FOR_AN_AD_TO_REPORT = 5;
+
 void Require(bool holds, const std::string& rule) {
     if (!holds) throw std::runtime_error("it no longer holds that " + rule);
 }
@@ -42,14 +44,12 @@ Auditor::~Auditor() {
 
 void Auditor::CheckFrame() {
     CheckBooks();
+    CheckVideos();
     CheckPopups();
 }
 
-void Auditor::CheckAtRest() const {
+void Auditor::CheckAtRest() {
     Drive::RunUntil([] { return !Drive::IsPresent("CoinClaim"); }, Drive::USUAL_PATIENCE_SECONDS, "the coins to land");
-    const int videoRevives = Count("Game_revive") - Count("token_used Revive");
-    Require(Count("token_get BoxVideo") + Count("token_get RewardVideo") + videoRevives == _videosWatched,
-            "each video that is watched to its end pays once");
     const auto counter = Engine::Scene::FindComponent<CoinHud>()->Child<Engine::Text>("CoinBg/CoinCount");
     Require(counter->GetText() == std::to_string(Managers::UserData()->Coins()), "the counter shows the balance");
 }
@@ -67,6 +67,14 @@ void Auditor::CheckBooks() {
             "a win pays at most once");
     Require(Count("token_get FinishCity") <= now.completedCities - _opening.completedCities, "a city pays once");
     Require(now.level - _opening.level == wins + Count("Game_skip"), "each win or skip leads one level on");
+}
+
+void Auditor::CheckVideos() {
+    _framesSinceAd = Drive::IsPresent("HouseAd") ? 0 : _framesSinceAd + 1;
+    if (_framesSinceAd < FRAMES_FOR_AN_AD_TO_REPORT) return;
+    const int videoRevives = Count("Game_revive") - Count("token_used Revive");
+    Require(Count("token_get BoxVideo") + Count("token_get RewardVideo") + videoRevives == _videosWatched,
+            "each video that is watched to its end pays once");
 }
 
 void Auditor::CheckPopups() {

@@ -20,7 +20,7 @@ public:
 
     void CheckFrame();
     /// For a level at rest. It lets coins that are still in the air land first.
-    void CheckAtRest() const;
+    static void CheckAtRest();
 
     /// The names of the scenes and popups that have been up.
     const std::set<std::string>& Screens() const { return _screens; }
@@ -29,12 +29,14 @@ public:
 
 private:
     void CheckBooks();
+    void CheckVideos();
     void CheckPopups();
     int Count(const std::string& event) const;
 
     Holdings _opening = Holdings::Now();
     int _coinsRewarded = 0;
     int _videosWatched = 0;
+    int _framesSinceAd = 0;
     uint64_t _videoSubscription = 0;
     std::map<std::string, int> _events;
     std::set<std::string> _screens;

@@ -121,7 +121,7 @@ TEST_P(MonkeyTest, NothingBreaksAndEveryScreenCanBeLeft) {
                 if (!errors.empty()) throw std::runtime_error("an error was logged: " + errors.dump());
             }
             EscapeToLevel(dice);
-            auditor.CheckAtRest();
+            Auditor::CheckAtRest();
         }
     } catch (const std::runtime_error& error) {
         const std::string picture = fmt::format("{}monkey-{}-{}.png", testing::TempDir(), GetParam().name, seed);
