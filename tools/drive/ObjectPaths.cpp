@@ -56,6 +56,10 @@ Engine::PlacedObject FindOnScreen(std::string_view tail) {
     return *found;
 }
 
+bool IsWithin(Engine::Ref<SceneObject> object, Engine::Ref<SceneObject> ancestor) {
+    return object && (object == ancestor || IsWithin(object->Parent(), ancestor));
+}
+
 std::string FullPath(const SceneObject& object) {
     const bool hasNamesakes = CountNamesakes(object, std::numeric_limits<int>::max()) > 1;
     const std::string name = hasNamesakes ? NumberedName(object) : object.Name();

@@ -13,6 +13,8 @@ namespace Drive {
 bool IsPresent(std::string_view tail);
 /// Of the interface objects with such a path, the one drawn last. Throws when there is none.
 Engine::PlacedObject FindOnScreen(std::string_view tail);
+/// Whether the object is that ancestor or lies below it.
+bool IsWithin(Engine::Ref<Engine::SceneObject> object, Engine::Ref<Engine::SceneObject> ancestor);
 /// A path that names this object and no other.
 std::string FullPath(const Engine::SceneObject& object);
 

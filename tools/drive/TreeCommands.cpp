@@ -17,10 +17,6 @@ namespace {
 
 using namespace Engine;
 
-bool IsWithin(Ref<SceneObject> object, Ref<SceneObject> ancestor) {
-    return object && (object == ancestor || IsWithin(object->Parent(), ancestor));
-}
-
 Answer Describe(const PlacedObject& placed) {
     const Rect& rect = placed.screenRect;
     Answer entry = {{"path", FullPath(*placed.object)},

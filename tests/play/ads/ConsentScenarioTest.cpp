@@ -32,7 +32,7 @@ TEST_F(ConsentScenarioTest, ItIsAskedOnceRememberedAndCanBeChanged) {
 
 TEST_F(ConsentScenarioTest, APluginThatStartsLateHasItAskedOverTheLevel) {
     SetPreferences({{"GdprStatus", REJECTED}});
-    LaunchHere("FR");
+    LaunchHere({.region = "FR"});
     Do("ready");
 
     Managers::UserData()->SetGdprStatus(GDPRStatus::Unknown);

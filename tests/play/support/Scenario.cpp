@@ -44,11 +44,12 @@ void Scenario::Launch(const std::vector<std::string>& options) {
     _hasCommandFailed = false;
 }
 
-void Scenario::LaunchHere(const std::string& region) {
+void Scenario::LaunchHere(Drive::DriveOptions options) {
     Close();
     Engine::Log::SetPrintedLevel(Engine::Log::Level::Warning);
-    _driver = std::make_unique<Drive::Driver>(
-        Drive::DriveOptions{.launch = {dataFolder.Path(), _settingsFile}, .region = region});
+    options.launch.dataFolder = dataFolder.Path();
+    options.launch.settingsFile = _settingsFile;
+    _driver = std::make_unique<Drive::Driver>(std::move(options));
 }
 
 void Scenario::Close() {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/DriveOptions.h"
 #include "support/TempFolder.h"
 
 class ChildProcess;
@@ -35,7 +36,7 @@ protected:
     /// Starts the game in a process of its own, after closing any that runs. Options are the scripted player's.
     void Launch(const std::vector<std::string>& options = {});
     /// Starts it in this process, where the test can reach its objects. Its state is static: only once in a test.
-    void LaunchHere(const std::string& region = "US");
+    void LaunchHere(Drive::DriveOptions options = {});
     /// As closing the window would.
     void Close();
     /// Without warning, as the system might.
