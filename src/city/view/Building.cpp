@@ -11,6 +11,8 @@
 #include "engine/assets/Archive.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/extensions/ObjectHelpers.h"
@@ -60,6 +62,16 @@ void ShowInPlace(Image& image, std::shared_ptr<const Sprite> sprite) {
 void PlaySound(std::string_view name) {
     // A clip may outlast the city's sounds, which are unloaded on the way out.
     if (!Utils::IsChangingScene()) Managers::Audio()->PlayOneShot(name);
+}
+
+/// Slides a bubble sideways where the screen's edge would cut it.
+void KeepOnScreen(RectTransform& bubble) {
+    constexpr float MARGIN = 16;
+    const float left = ScreenToLocalPoint(bubble.Object(), {0, 0}).x + MARGIN;
+    const float right = ScreenToLocalPoint(bubble.Object(), Screen::Size()).x - MARGIN;
+    const Rect rect = bubble.GetRect();
+    const float shift = std::max(left - rect.XMin(), 0.0F) + std::min(right - rect.XMax(), 0.0F);
+    bubble.SetAnchoredPosition(bubble.AnchoredPosition() + Vec2{shift, 0});
 }
 
 }  // namespace
@@ -163,6 +175,7 @@ void Building::ShowLockMessage() {
     const Ref<SceneObject> canvas = _buildController->WorldCanvas();
     _toast = Utils::InstantiateFromCity("LockToast", canvas);
     _toast->Require<Toast>()->SetLocalPosition(Utils::ConvertLocPosToLocPos(Object(), *canvas));
+    KeepOnScreen(*_toast->Child<RectTransform>("Bg"));
 }
 
 void Building::PlayClickAnim() {

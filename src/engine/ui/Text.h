@@ -12,6 +12,7 @@ namespace Engine {
 struct TextFrame;
 
 /// UTF-8 text in any of the game's languages. It wraps at its rectangle's width and shrinks until it fits.
+/// Centred lines are made as even as they can be.
 ///
 /// Settings, beside those of Graphic (`raycastTarget` is off unless the text is rich or on a control):
 /// - `text`, or `key` for an entry of the string table, which follows the language.

@@ -11,10 +11,10 @@ namespace {
 using TextTest = InterfaceTest;
 
 /// The lines of a text in a box this many ems wide, joined by bars.
-std::string Wrapped(std::string text, float ems) {
+std::string Wrapped(std::string text, float ems, Vec2 alignment = {0, 1}) {
     TextLayout layout;
     layout.Shape({text});
-    layout.Arrange({.box = {ems, 100}, .size = 1, .minSize = 1});
+    layout.Arrange({.box = {ems, 100}, .size = 1, .minSize = 1, .alignment = alignment});
     for (size_t line = layout.LineCount() - 1; line > 0; --line) {
         text.insert(layout.GlyphsOf(line).front().offset, "|");
     }
@@ -31,6 +31,11 @@ TEST_F(TextTest, LinesBreakWhereEachLanguageAllows) {
     EXPECT_EQ(Wrapped("次のレベル", 4.1F), "次の|レベル");
     EXPECT_EQ(Wrapped("차를 움직이세요", 5.1F), "차를 |움직이세요");
     EXPECT_EQ(Wrapped("mmmm", 2), "mm|mm");
+}
+
+TEST_F(TextTest, OnlyCentredLinesAreEvenedOut) {
+    EXPECT_EQ(Wrapped("do you want to quit the game", 12), "do you want to quit the |game");
+    EXPECT_EQ(Wrapped("do you want to quit the game", 12, Vec2{0.5F}), "do you want to |quit the game");
 }
 
 TEST_F(TextTest, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {

@@ -41,6 +41,9 @@ protected:
         LoadOneCar(LATE_CLASSIC);
         Do("until HouseBanner");
         Look("hud", "Hud");
+        for (const char* spot : {"Garage", "City", "Rescue"}) {
+            Look("banner", std::string("HouseBanner/Strip/") + spot);
+        }
         Look("banner", "HouseBanner");
         for (const char* key : {"LoadAdFailedToast-Content", "Feedback-content", "Feedback-email"}) {
             Toast::Show(key, Utils::GetCurrentUiCanvas());

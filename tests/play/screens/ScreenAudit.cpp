@@ -9,6 +9,7 @@
 #include "engine/device/Screen.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/ScrollView.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float SMALLEST_TEXT = 26;
 constexpr float SMALLEST_TARGET = 88;
 constexpr float ROUNDING = 0.1F;
+/// Of the size that a text was laid out for.
+constexpr float SMALLEST_SHARE = 0.66F;
 
 using Complaints = std::vector<std::string>;
 
@@ -35,8 +38,9 @@ Rect ScreenRectOf(const SceneObject& object) {
     return RectMath::FromCorners(LocalToScreenPoint(object, rect.Min()), LocalToScreenPoint(object, rect.Max()));
 }
 
-float PixelsPerUnit(const SceneObject& object) {
-    return object.GetInParent<Canvas>()->ScaleFactor();
+float PixelsPerUnit() {
+    const Vec2 scales = Screen::Size() / CanvasScaler::REFERENCE_SIZE;
+    return std::min(scales.x, scales.y);
 }
 
 /// What is not wholly in view now is judged once it has been scrolled there.
@@ -68,13 +72,14 @@ void CheckText(const Text& text, Complaints& complaints) {
     if (words.find('{') != std::string::npos) complaints.emplace_back("has an unfilled placeholder");
 
     const float pixels = glm::distance(LocalToScreenPoint(object, {0, text.FittedFontSize()}), LocalToScreenPoint(object, {0, 0}));
-    const float size = pixels / PixelsPerUnit(object);
+    const float size = pixels / PixelsPerUnit();
     if (size < SMALLEST_TEXT - ROUNDING) complaints.push_back(fmt::format("is only {:.1f} high", size));
+    if (text.FittedFontSize() < text.FontSize() * SMALLEST_SHARE) complaints.emplace_back("has shrunk too far");
 }
 
 void CheckControl(const PlacedObject& placed, Complaints& complaints) {
     const Vec2 center = placed.screenRect.Center();
-    const float reach = (SMALLEST_TARGET / 2 - 1) * PixelsPerUnit(*placed.object);
+    const float reach = (SMALLEST_TARGET / 2 - 1) * PixelsPerUnit();
     const auto answersAt = [&](Vec2 direction) { return Drive::IsWithin(InterfaceObjectAt(center + direction * reach), placed.object); };
     if (!answersAt({0, 0})) {
         const Ref<SceneObject> cover = InterfaceObjectAt(center);

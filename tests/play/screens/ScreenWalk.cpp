@@ -19,7 +19,7 @@ void ScreenWalk::SetUp() {
 }
 
 void ScreenWalk::Look(const std::string& name, const std::string& path, double settleSeconds) {
-    Do("until " + path);
+    Do("until " + path + " 30");
     Drive::RunSeconds(settleSeconds);
     Audit(name, path);
     if (const char* folder = std::getenv("KESTRANE_PICTURES")) {

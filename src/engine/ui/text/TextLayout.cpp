@@ -20,6 +20,7 @@ constexpr float WORD_GAP = 0.26F;
 /// Lets a box that was sized to its text hold it, whatever the rounding.
 constexpr float SLACK = 0.005F;
 
+constexpr float CENTERED = 0.5F;
 constexpr float SHRINK_STEP = 0.96F;
 constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
 
@@ -136,6 +137,15 @@ void TextLayout::Arrange(const TextFrame& frame) {
     _overflows = !TrySize(frame.size);
     while (_overflows && _size > frame.minSize) {
         _overflows = !TrySize(std::max(_size * SHRINK_STEP, frame.minSize));
+    }
+    if (!_overflows && frame.wraps && frame.alignment.x == CENTERED && _lines.size() > 1) Balance();
+}
+
+void TextLayout::Balance() {
+    std::vector<Line> narrower;
+    while (Break(Widest(_lines) - SLACK, narrower) && narrower.size() == _lines.size() &&
+           Widest(narrower) < Widest(_lines)) {
+        _lines.swap(narrower);
     }
 }
 

@@ -72,6 +72,8 @@ private:
     bool Break(float maxWidth, std::vector<Line>& lines) const;
     Line MakeLine(size_t begin, size_t end) const;
     bool TrySize(float size);
+    /// Evens out the lines, so that no word is left by itself on the last.
+    void Balance();
     Rect BandOf(size_t line) const;
 
     RichText _content;
