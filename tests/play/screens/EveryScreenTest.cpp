@@ -159,7 +159,8 @@ protected:
         TapLot(0);
         Look("city-card", "ScreenCanvas", 1);
         for (const auto building : BuildController::Current()->Buildings()) {
-            LookWithEach("UpgradePanel", "Title/Text", {"Build-" + building->Data().UnlockSetting->GetBuildResourceName()});
+            LookWithEach("UpgradePanel", "Title/Text",
+                         {"Build-" + building->Data().UnlockSetting->GetBuildResourceName()});
         }
         Leave("CloseBtn");
         TapLot(LOCKED_LOT);
@@ -225,7 +226,8 @@ TEST_P(EveryScreen, CanBeReadAndPressed) {
     WalkAds();
     WalkShop();
     WalkCity();
-    EXPECT_THAT(UnseenKeys(), testing::IsEmpty()) << "either the game has no use for these, or the walk misses a screen";
+    EXPECT_THAT(UnseenKeys(), testing::IsEmpty())
+        << "either the game has no use for these, or the walk misses a screen";
 }
 
 std::string NameOf(const testing::TestParamInfo<EveryScreen::ParamType>& info) {

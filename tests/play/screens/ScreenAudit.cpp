@@ -71,7 +71,8 @@ void CheckText(const Text& text, Complaints& complaints) {
     if (Localization::Has(words)) complaints.emplace_back("shows a key");
     if (words.find('{') != std::string::npos) complaints.emplace_back("has an unfilled placeholder");
 
-    const float pixels = glm::distance(LocalToScreenPoint(object, {0, text.FittedFontSize()}), LocalToScreenPoint(object, {0, 0}));
+    const float pixels =
+        glm::distance(LocalToScreenPoint(object, {0, text.FittedFontSize()}), LocalToScreenPoint(object, {0, 0}));
     const float size = pixels / PixelsPerUnit();
     if (size < SMALLEST_TEXT - ROUNDING) complaints.push_back(fmt::format("is only {:.1f} high", size));
     if (text.FittedFontSize() < text.FontSize() * SMALLEST_SHARE) complaints.emplace_back("has shrunk too far");
@@ -80,7 +81,9 @@ void CheckText(const Text& text, Complaints& complaints) {
 void CheckControl(const PlacedObject& placed, Complaints& complaints) {
     const Vec2 center = placed.screenRect.Center();
     const float reach = (SMALLEST_TARGET / 2 - 1) * PixelsPerUnit();
-    const auto answersAt = [&](Vec2 direction) { return Drive::IsWithin(InterfaceObjectAt(center + direction * reach), placed.object); };
+    const auto answersAt = [&](Vec2 direction) {
+        return Drive::IsWithin(InterfaceObjectAt(center + direction * reach), placed.object);
+    };
     if (!answersAt({0, 0})) {
         const Ref<SceneObject> cover = InterfaceObjectAt(center);
         complaints.push_back("is out of reach behind " + (cover ? Drive::FullPath(*cover) : "nothing"));

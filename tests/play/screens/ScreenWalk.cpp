@@ -68,7 +68,8 @@ std::vector<std::string> ScreenWalk::KeysStartingWith(std::string_view prefix) c
 std::vector<std::string> ScreenWalk::UnseenKeys() const {
     std::vector<std::string> keys;
     for (const auto& [key, text] : _table) {
-        const std::string opening = text.starts_with('{') ? text.substr(text.find('}') + 1) : '\0' + text.substr(0, text.find('{'));
+        const std::string opening =
+            text.starts_with('{') ? text.substr(text.find('}') + 1) : '\0' + text.substr(0, text.find('{'));
         if (_seenTexts.find(opening) == std::string::npos) keys.push_back(key);
     }
     return keys;

@@ -15,7 +15,8 @@ using StringKeysTest = EngineTest;
 /// What the pattern's group matches, in the files with that ending below a folder of the repository.
 std::set<std::string> Harvest(const char* folder, std::string_view ending, const std::regex& pattern) {
     std::set<std::string> found;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(std::filesystem::path(KESTRANE_SOURCES) / folder)) {
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(KESTRANE_SOURCES) / folder)) {
         if (!file.path().string().ends_with(ending)) continue;
         const std::string text = Engine::Files::Read(file.path()).value();
         for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
@@ -34,7 +35,8 @@ TEST_F(StringKeysTest, TheCodeNamesOnlyKeysThatExistAndEveryKeyIsNamed) {
 
     std::set<std::string> named = Harvest("src", ".cpp", std::regex(R"re("([A-Z]\w+-\w*)(\{\})?")re"));
     for (const std::string& key : named) {
-        EXPECT_TRUE(table.contains(key) || stems.contains(key) || httpHeaders.contains(key)) << key << " is not in the table";
+        EXPECT_TRUE(table.contains(key) || stems.contains(key) || httpHeaders.contains(key))
+            << key << " is not in the table";
     }
 
     for (const char* ending : {".template.yaml", ".widget.yaml"}) {
@@ -42,7 +44,8 @@ TEST_F(StringKeysTest, TheCodeNamesOnlyKeysThatExistAndEveryKeyIsNamed) {
     }
     for (const auto& entry : table) {
         const std::string& key = entry.first;
-        const bool isCompleted = std::ranges::any_of(stems, [&](const std::string& stem) { return named.contains(stem) && key.starts_with(stem); });
+        const bool isCompleted = std::ranges::any_of(
+            stems, [&](const std::string& stem) { return named.contains(stem) && key.starts_with(stem); });
         EXPECT_TRUE(named.contains(key) || isCompleted) << key << " is never used";
     }
 }
