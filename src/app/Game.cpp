@@ -11,7 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
-#include "game/board/GameCanvas.h"
+#include "framework/tuning/DebugTools.h"
 #include "services/feedback/FeedbackPanel.h"
 
 namespace {
@@ -49,7 +49,7 @@ void Game::Apply(const Settings& settings) {
     Engine::Http::SetExtraCaFile(settings.Text("ca_file"));
     FeedbackPanel::FEEDBACK_URl = settings.Text("feedback_url");
     FeedbackPanel::MD5_KEY = settings.Text("feedback_salt");
-    GameCanvas::SetShowsDebugTools(settings.Flag("debug_tools"));
+    DebugTools::s_areShown = settings.Flag("debug_tools");
     InstallVendors(settings);
     InstallManagerRoster(settings);
 }

@@ -19,6 +19,7 @@
 #include "framework/camera/CameraPinchScaler.h"
 #include "framework/camera/VCameraDragger.h"
 #include "framework/enums/EnumExtention.h"
+#include "framework/tuning/DebugTools.h"
 #include "framework/tuning/LabelInput.h"
 #include "framework/ui/SetSingleCanvas.h"
 #include "shell/Managers.h"
@@ -82,7 +83,8 @@ void BuildController::FindCamera() {
 
 void BuildController::BindTuningAids() {
     const ObjectRef fields = Scene::Find("DebugCanvas/Root");
-    if (!fields) return;
+    if (!fields || !DebugTools::s_areShown) return;
+    fields->SetActive(true);
     BindTuningField(*fields, "slideDamping", *_dragger, _dragger->Damping);
     BindTuningField(*fields, "slideSensitive", *_dragger, _dragger->Sensitivity);
     BindTuningField(*fields, "cameraMin", *_scaler, _scaler->ClampMin);

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/tuning/DebugTools.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void GameCanvas::Configure(const Engine::Properties& settings) {
 
 void GameCanvas::OnCreate() {
     UIAdaptedCanvas::OnCreate();
-    _debugPanelTf->SetActive(s_showsDebugTools);
-    _switchCameraSettingButton->SetActive(s_showsDebugTools);
+    _debugPanelTf->SetActive(DebugTools::s_areShown);
+    _switchCameraSettingButton->SetActive(DebugTools::s_areShown);
 }
 
 void GameCanvas::RotateCamera(float degree, float multiplier) {

@@ -19,9 +19,6 @@ class GameCanvas : public Kestrane::Script::Game::UIAdaptedCanvas {
 public:
     using SceneObject = Engine::Ref<Engine::SceneObject>;
 
-    /// Whether the developers' panels are offered, in scenes loaded from now on.
-    static void SetShowsDebugTools(bool shows) { s_showsDebugTools = shows; }
-
     void RotateCameraDirection(float multiplier) { RotateCamera(_rotateDegree, multiplier); }
     /// Swings the camera round the scene's x axis.
     void RotateCamera(float degree, float multiplier);
@@ -48,8 +45,6 @@ private:
     void RefreshLens();
     void RefreshCameraInfo() const;
     void RefreshSwitchText() const;
-
-    static inline bool s_showsDebugTools = false;
 
     SceneObject _debugPanelTf;
     SceneObject _cameraSettingPanel;

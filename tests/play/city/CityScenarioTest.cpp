@@ -11,6 +11,7 @@
 #include "engine/render/rig/Shape2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/InputField.h"
 #include "play/support/Scenario.h"
 #include "shell/Managers.h"
 #include "shell/assets/AssetBundleHelper.h"
@@ -196,6 +197,22 @@ TEST_F(CityScenario, TheViewNeverLeavesTheBoard) {
             }
         }
     }
+}
+
+TEST_F(CityScenario, TheTuningFieldsAreHiddenUnlessAskedForAndReachTheCamera) {
+    Prepare(0, "1");
+    Launch();
+    Enter();
+    EXPECT_FALSE(IsShown("slideDamping"));
+    Close();
+
+    SetSettings({{"debug_tools", true}});
+    LaunchHere();
+    Enter();
+    EXPECT_EQ(TextOf("cameraMin"), "Nearest: 26.00");
+    Scene::Find("cameraMax")->Child<InputField>("input")->OnEndEdit().Emit("30");
+    Do("wait 1");
+    EXPECT_NEAR(Camera::Main()->OrthographicSize(), 30, 0.1F);
 }
 
 TEST_F(CityScenario, LeavingInTheMiddleOfAnUpgradeIsClean) {

@@ -8,6 +8,7 @@
 #include "shell/Managers.h"
 #include "shell/player/UserDataManager.h"
 #include "skins/SkinManager.h"
+#include "skins/debug/SuperTest.h"
 #include "support/ShippedArchives.h"
 
 namespace {
@@ -102,6 +103,13 @@ TEST_F(WearingTest, EveryThemeFillsTheSceneAndHasAGateThatOpens) {
                   skin.GetLoadedRes(EThemeComp::UIParticle) ? 1 : 0);
         DriveOutThroughTheGate();
     });
+}
+
+TEST_F(WearingTest, SuperTestOpensTheCheatToolsOnTheDebugPanel) {
+    const auto panel = Engine::Scene::Find("GameCanvas/DebugPanel");
+    panel->SetActive(true);
+    panel->Require<SuperTest>()->ShowWin();
+    EXPECT_TRUE(IsShown("DebugPanel/CheatToolPanel"));
 }
 
 /// Starts the game itself, once it has prepared what the game should find.
