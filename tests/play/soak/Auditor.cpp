@@ -78,13 +78,18 @@ void Auditor::CheckVideos() {
 }
 
 void Auditor::CheckPopups() {
-    std::set<std::string> shown;
+    int count = 0;
+    std::set<std::string> stacked;
     for (const auto& panel : Engine::Scene::Top().GetAllInChildren<Panel>()) {
+        if (!panel->Object().IsActive()) continue;
         const std::string& name = panel->Object().Name();
-        if (panel->Object().IsActive()) Require(shown.insert(name).second, "there is at most one " + name);
+        Require(stacked.insert(name).second, "there is at most one " + name);
+        // A level can be won behind a menu, which then stays buried: the win may bring a prompt or a skin of its own.
+        if (name == "WinPanel") stacked = {name};
+        _screens.insert(name);
+        ++count;
     }
-    Require(Panel::ShowingCount() == std::ssize(shown), "the count of popups is right");
-    _screens.merge(shown);
+    Require(Panel::ShowingCount() == count, "the count of popups is right");
     _screens.insert(Engine::Scene::ActiveName());
 }
 
