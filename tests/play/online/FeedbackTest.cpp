@@ -99,13 +99,13 @@ TEST_F(FeedbackScenario, TheWaitingPopupKeepsTheFormFromBeingSentTwice) {
     EXPECT_THAT(AwaitRequests(FEEDBACK_PATH, 1), SizeIs(1));
 }
 
-TEST_F(FeedbackScenario, AFormSentWhileItClosesLeavesNoWaitingPopupBehind) {
+TEST_F(FeedbackScenario, AFormThatIsClosingCannotBeSent) {
     server->Route(FEEDBACK_PATH, Reply{.fault = TestServer::Fault::Hang});
     OpenFromSettings("ContactUsBtn");
     FillIn();
     Script({"tap FeedbackPanel/SafeArea/Bg/CloseBtn", "tap SubmitBtn"});
-    ASSERT_TRUE(IsShown("FeedBackLoadingPanel"));
-    Script({"until !FeedbackPanel 1", "until !FeedBackLoadingPanel 1"});
+    EXPECT_FALSE(IsShown("FeedBackLoadingPanel"));
+    Do("until !FeedbackPanel 1");
 }
 
 TEST_F(FeedbackScenario, WithoutAFeedbackServerTheFormGoesNowhere) {
