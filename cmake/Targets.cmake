@@ -48,6 +48,10 @@ function(kestrane_tests folder)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock_main)
+    if(KESTRANE_SANITIZE)
+        # Optimising instrumented matchers takes far longer than running them as they are.
+        target_compile_options(${name} PRIVATE -O0)
+    endif()
     add_dependencies(${name} assets)
     gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 600 LABELS ${folder})

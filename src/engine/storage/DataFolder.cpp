@@ -23,7 +23,7 @@ std::unique_ptr<FileDescriptor> s_lock;
 
 fs::path UsualPlace() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", APP_FOLDER), SDL_free);
-    if (!path) throw std::runtime_error(fmt::format("There is no place for the game's data: {}", SDL_GetError()));
+    if (!path) throw std::runtime_error(fmt::format("there is no place for the game's data: {}", SDL_GetError()));
     return path.get();
 }
 
@@ -38,7 +38,7 @@ void Open(const fs::path& folder) {
     auto lock = std::make_unique<FileDescriptor>(path, O_RDONLY | O_DIRECTORY);
     if (!error && !*lock) error.assign(errno, std::generic_category());
     if (error) {
-        throw std::runtime_error(fmt::format("The data folder {} cannot be used: {}", path.string(), error.message()));
+        throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", path.string(), error.message()));
     }
     if (flock(lock->Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error(fmt::format("it is already running with the data folder {}", path.string()));
