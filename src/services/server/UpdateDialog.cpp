@@ -22,6 +22,7 @@ using Action = UpdateNotice::Action;
 constexpr std::array<std::string_view, UpdateNotice::MAX_BUTTONS> BUTTON_NAMES{"UpdateBtn", "CancelBtn", "SkipBtn"};
 /// More than any place in the dialog holds; it only bounds the work of laying a text out.
 constexpr int MAX_CHARACTERS = 2000;
+constexpr int LONGEST_WORD = 32;
 constexpr std::string_view ELLIPSIS = "…";
 
 std::string Shortened(std::string_view text, int characters) {
@@ -46,6 +47,11 @@ void ShowFitted(Text& label, std::string_view text) {
         const int tried = std::midpoint(fitting, tooMany);
         label.SetText(Shortened(text, tried));
         (EndsInside(label) ? fitting : tooMany) = tried;
+    }
+    // A few characters less may leave it with whole lines and no split word.
+    for (int shorter = fitting; shorter > 0 && fitting - shorter < LONGEST_WORD; --shorter) {
+        label.SetText(Shortened(text, shorter));
+        if (!label.Overflows()) return;
     }
     label.SetText(Shortened(text, fitting));
 }
