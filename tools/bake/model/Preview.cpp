@@ -20,7 +20,7 @@ constexpr Vec3 BACKGROUND{0.72F, 0.75F, 0.79F};
 constexpr float SHADOW = 0.4F;
 
 /// Yaw and pitch.
-const std::map<std::string, Vec2> VIEWS{{"game", {0, 60}},    {"across", {90, 60}}, {"toward", {180, 60}},
+const std::map<std::string, Vec2> VIEWS{{"game", {0, 66}},    {"across", {90, 66}}, {"toward", {180, 66}},
                                         {"front", {215, 25}}, {"back", {40, 25}},   {"side", {270, 5}},
                                         {"top", {0, 90}},     {"iso", {45, 30}}};
 
