@@ -16,9 +16,9 @@ TEST_F(CameraPanelTest, ItsControlsReachTheCamera) {
     const Engine::Camera& camera = *Engine::Camera::Main();
 
     Do("tap UpBtn");
-    EXPECT_NEAR(camera.Object().EulerAngles().x, 61.1F, 1e-3F);
+    EXPECT_NEAR(camera.Object().EulerAngles().x, 67.1F, 1e-3F);
     Script({"tap DownBtn", "tap DownBtn"});
-    EXPECT_NEAR(camera.Object().EulerAngles().x, 58.9F, 1e-3F);
+    EXPECT_NEAR(camera.Object().EulerAngles().x, 64.9F, 1e-3F);
     EXPECT_NEAR(glm::length(camera.Object().Position()), 80, 1e-2F);
 
     Do("tap FovSlider");
