@@ -13,9 +13,9 @@ using Engine::MeshData;
 constexpr int CAR_SKINS = 11;
 constexpr int SHORTEST_CAR = 3;
 constexpr size_t MAX_TRIANGLES = 700;
-constexpr float MAX_HEIGHT = 2.2F;
-constexpr float CLEARANCE = 0.05F;
-constexpr float MAX_EMPTY_END = 0.25F;
+constexpr float MAX_HEIGHT = 1.7F;
+constexpr float CLEARANCE = 0.18F;
+constexpr float MAX_EMPTY_END = 0.48F;
 
 void ExpectFitsFootprint(const Engine::Bounds& bounds, float length) {
     EXPECT_LT(std::max(-bounds.min.x, bounds.max.x), 1 - CLEARANCE);
@@ -25,14 +25,14 @@ void ExpectFitsFootprint(const Engine::Bounds& bounds, float length) {
     EXPECT_LT(bounds.max.y, MAX_HEIGHT);
 }
 
-TEST(VehicleContent, EveryCarFillsItsCellsWithinItsDrawingBudget) {
+TEST(VehicleContent, EveryCarFillsItsCellsButForAGapWithinItsDrawingBudget) {
     for (int skin = 1; skin <= CAR_SKINS; ++skin) {
         const auto archive = Engine::Archive::OpenShipped(fmt::format("carskin.skin{}", skin));
         ASSERT_TRUE(archive) << skin;
         for (int type = 0; type < 3; ++type) {
             SCOPED_TRACE(fmt::format("skin {}, car {}", skin, type));
             const auto read = [&](const char* part) {
-                return MeshData::Decode(archive->ReadBytes(fmt::format("{}_{}.mesh", part, type)).value());
+                return MeshData::Decode(archive->ReadBytes(fmt::format("lot_{}_{}.mesh", part, type)).value());
             };
             const MeshData body = read("body");
             const MeshData tyres = read("tyres");
