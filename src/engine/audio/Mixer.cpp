@@ -35,6 +35,7 @@ std::array<Channel, CHANNEL_COUNT> s_channels;
 Limiter s_limiter;
 uint64_t s_lastSerial = 0;
 std::atomic<bool> s_isOpen = false;
+std::atomic<bool> s_isMuted = false;
 std::jthread s_opener;
 
 std::span<float> AsSamples(void* stream, int bytes) {
@@ -43,7 +44,7 @@ std::span<float> AsSamples(void* stream, int bytes) {
 
 void ApplyGain(int index, void* stream, int bytes, void* /*unused*/) {
     Channel& channel = s_channels[index];
-    const float target = channel.targetGain;
+    const float target = s_isMuted ? 0 : channel.targetGain.load();
     for (float& sample : AsSamples(stream, bytes)) {
         channel.gain += std::clamp(target - channel.gain, -GAIN_STEP, GAIN_STEP);
         sample *= channel.gain;
@@ -95,6 +96,10 @@ void Close() {
     }
 }
 
+void SetMuted(bool muted) {
+    s_isMuted = muted;
+}
+
 Voice Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
     const int index = s_isOpen && !clip->Samples().empty() ? Mix_GroupAvailable(-1) : -1;
     if (index < 0) return {};
@@ -110,7 +115,7 @@ Voice Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
     channel.serial = ++s_lastSerial;
     channel.targetGain = volume;
     // A loop does not begin at silence, so it is faded in.
-    channel.gain = loop ? 0 : volume;
+    channel.gain = loop || s_isMuted ? 0 : volume;
     Mix_RegisterEffect(index, ApplyGain, nullptr, nullptr);
     Mix_PlayChannel(index, &channel.chunk, loop ? FOREVER : 0);
     return {index, channel.serial};

@@ -20,6 +20,8 @@ struct Voice {
 void Open();
 bool IsOpen();
 void Close();
+/// Fades all sound out, or in again. Voices run on unheard, and keep their own volumes and pauses.
+void SetMuted(bool muted);
 
 /// The mixer holds on to the clip for as long as it needs it. `volume` runs from 0 to 1.
 Voice Play(std::shared_ptr<const AudioClip> clip, bool loop, float volume);

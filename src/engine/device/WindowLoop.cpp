@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/Mixer.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/device/WindowEvents.h"
@@ -42,12 +43,15 @@ private:
 
 void WaitWhileMinimized(const Window& window) {
     Input::PushCancel();
+    Mixer::SetMuted(true);
     Runtime::OnBackground().Emit(true);
     while (window.IsMinimized() && !Runtime::IsQuitRequested()) {
         WaitForWindowEvents();
         PumpWindowEvents(window);
     }
-    if (!Runtime::IsQuitRequested()) Runtime::OnBackground().Emit(false);
+    if (Runtime::IsQuitRequested()) return;
+    Mixer::SetMuted(false);
+    Runtime::OnBackground().Emit(false);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace Engine {
 class Window;
 
 /// Runs and draws frames in the window, at the target rate, until the game quits. While the window is minimised the
-/// game stands still, as it does in a phone's background.
+/// game stands still and is silent, as it does in a phone's background.
 void RunWindowLoop(Window& window);
 
 }  // namespace Engine

@@ -91,6 +91,20 @@ TEST_F(Audio, PlayReplacesItsClipWhileOneShotsAddUp) {
     EXPECT_TRUE(ComesToLevel(0.3F));
 }
 
+TEST_F(Audio, MutingSilencesALoopAndKeepsItsVolumeForAfterwards) {
+    Record();
+    const auto source = MakeSource();
+    source->SetLoop(true);
+    source->SetClip(Steady(0.05F, 0.4F));
+    source->SetVolume(0.5F);
+    source->Play();
+    EXPECT_TRUE(ComesToLevel(0.2F));
+    Mixer::SetMuted(true);
+    EXPECT_TRUE(ComesToLevel(0));
+    Mixer::SetMuted(false);
+    EXPECT_TRUE(ComesToLevel(0.2F));
+}
+
 TEST_F(Audio, TenAtOnceNeitherClipNorClickWhenTheyAndTheirClipsAreDestroyed) {
     Record();
     std::vector<Ref<AudioSource>> sources;
