@@ -6,7 +6,7 @@ extern "C" int dlclose(void* /*library*/) {  // NOLINT(readability-identifier-na
 }
 
 /// Only system libraries belong here. Fontconfig keeps offsets in place of pointers, which the leak check cannot
-/// follow.
+/// follow, and D-Bus, which SDL connects to on a desktop, keeps a buffer to the end.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }

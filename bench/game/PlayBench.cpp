@@ -9,20 +9,13 @@
 #include "drive/Level.h"
 #include "game/board/GameController.h"
 #include "game/cars/CarController.h"
-#include "replay/Replay.h"
+#include "support/FullestBossLevel.h"
 
 namespace {
 
 constexpr int MOVING_CARS = 10;
 
-const Puzzle& FullestBossLevel() {
-    static const Puzzle s_level = std::ranges::max(Replay::ShippedLevels(), {}, [](const Puzzle& level) {
-        return std::pair(level.Cars.size(), level.Width * level.Height);
-    });
-    return s_level;
-}
-
-/// That level with only so many of its cars, and without pedestrians. It is walled in, so that cars never run out.
+/// The fullest boss level with only so many of its cars, and without pedestrians. It is walled in, so that cars never run out.
 Puzzle ClosedLot(int64_t cars) {
     Puzzle lot = FullestBossLevel();
     // Shuffled, so that every count has cars of all three lengths.

@@ -14,7 +14,11 @@ namespace {
 
 constexpr std::chrono::microseconds POLL_INTERVAL{200};
 
-std::function<void()> s_watcher;
+std::function<void(void (*)())> s_wrapper;
+
+void Step() {
+    Engine::Runtime::Step(FRAME_SECONDS);
+}
 
 long FramesIn(double seconds) {
     return std::lround(seconds / FRAME_SECONDS);
@@ -28,8 +32,7 @@ void RunFrame() {
     while (Engine::Runtime::IsBusy() && std::chrono::steady_clock::now() < frameEnd) {
         std::this_thread::sleep_for(POLL_INTERVAL);
     }
-    Engine::Runtime::Step(FRAME_SECONDS);
-    if (s_watcher) s_watcher();
+    s_wrapper ? s_wrapper(Step) : Step();
 }
 
 void RunSeconds(double seconds) {
@@ -46,7 +49,14 @@ void RunUntil(const std::function<bool()>& condition, double seconds, std::strin
 }
 
 void WatchFrames(std::function<void()> watcher) {
-    s_watcher = std::move(watcher);
+    WrapFrames([watcher = std::move(watcher)](void (*step)()) {
+        step();
+        if (watcher) watcher();
+    });
+}
+
+void WrapFrames(std::function<void(void (*step)())> wrapper) {
+    s_wrapper = std::move(wrapper);
 }
 
 }  // namespace Drive

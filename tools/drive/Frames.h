@@ -18,4 +18,7 @@ void RunUntil(const std::function<bool()>& condition, double seconds, std::strin
 /// Has the watcher called after every frame from now on, in place of any earlier one.
 void WatchFrames(std::function<void()> watcher);
 
+/// From now on each frame is run through this, which must call `step` once. An empty one ends that.
+void WrapFrames(std::function<void(void (*step)())> wrapper);
+
 }  // namespace Drive

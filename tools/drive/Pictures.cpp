@@ -1,14 +1,12 @@
 #include "drive/Pictures.h"
 
-#include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "drive/Frames.h"
+#include "drive/Measures.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/render/Graphics.h"
@@ -19,34 +17,12 @@ namespace {
 
 using namespace Engine;
 
-constexpr double BYTES_PER_MEGABYTE = 1024 * 1024;
-
-template <class Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + std::ssize(values) / 2;
-    std::ranges::nth_element(values, middle);
-    return *middle;
-}
-
 int CountBelow(const SceneObject& parent) {
     int count = parent.ChildCount();
     for (int index = 0; index < parent.ChildCount(); ++index) {
         count += CountBelow(parent.ChildAt(index));
     }
     return count;
-}
-
-double ResidentMegabytes() {
-    double totalPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / BYTES_PER_MEGABYTE;
 }
 
 }  // namespace

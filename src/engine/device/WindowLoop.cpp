@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/device/WindowEvents.h"
@@ -58,6 +59,7 @@ void WaitWhileMinimized(const Window& window) {
 
 void RunWindowLoop(Window& window) {
     Pacer pacer;
+    bool hasShownFrame = false;
     while (!Runtime::IsQuitRequested()) {
         PumpWindowEvents(window);
         if (window.IsMinimized()) WaitWhileMinimized(window);
@@ -67,6 +69,7 @@ void RunWindowLoop(Window& window) {
         Runtime::Step(pacer.BeginFrame());
         Graphics::Draw(viewport);
         window.Present();
+        if (!std::exchange(hasShownFrame, true)) Log::Info("The first frame is on screen");
         pacer.SleepUntilNextFrame();
     }
 }
