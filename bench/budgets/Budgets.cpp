@@ -74,6 +74,16 @@ Puzzle Classic(int number) {
     return store.LoadPuzzle(level);
 }
 
+/// Leaves a level that is over, behind the curtain. The player stays a beginner, whom no ad or challenge holds up.
+void GoOnTo(Puzzle next) {
+    const Engine::Ref<GameController> last = GameController::Current();
+    last->PlayNext();
+    Managers::UserData()->SetCurrentPuzzleIndex(0);
+    GameData::Begin(std::move(next));
+    GameData::Current()->SetIsNew(false);
+    Drive::RunUntil([last] { return !last; }, Drive::USUAL_PATIENCE_SECONDS, "the next level");
+}
+
 std::vector<int> ThemeIds() {
     std::vector<int> ids{Managers::UserData()->CurrentThemeSkin()};
     for (const fs::directory_entry& file : fs::directory_iterator(ArchiveFolder())) {
@@ -83,11 +93,6 @@ std::vector<int> ThemeIds() {
     std::ranges::sort(ids);
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
-}
-
-Frames WithCarsMoving(Frames frames, int cars) {
-    std::erase_if(frames, [cars](const FrameCost& frame) { return frame.movingCars < cars; });
-    return frames;
 }
 
 double Longest(const Frames& frames, double FrameCost::* figure) {
@@ -126,9 +131,8 @@ void FirstLevel(TimedGame& game) {
     Table::Heading("Frame times, 95th percentile");
     PrintMoment("the splash", game.Record([] {
         Drive::RunUntil([] { return Managers::IsReady(); }, Drive::USUAL_PATIENCE_SECONDS, "the managers");
-        Managers::UserData()->SetCurrentPuzzleIndex(Classic(CLASSIC_LEVEL).Index.GlobalIndex);
-        Drive::RunUntil([] { return static_cast<bool>(GameController::Current()); }, Drive::USUAL_PATIENCE_SECONDS,
-                        "the level");
+        GameData::Begin(Classic(CLASSIC_LEVEL));
+        Drive::AwaitPuzzleScene();
     }));
     PrintMoment("the cars jump in", game.Record([&] { game.WaitForCars(); }));
     PrintMoment("at rest", game.Record([&] { game.Do("wait 1"); }));
@@ -141,9 +145,7 @@ void FirstLevel(TimedGame& game) {
     PrintMoment("the cars drive", game.Record([&] { game.Solve(CLASSIC_CARS_AT_ONCE); }));
     PrintMoment("fireworks and the win panel", game.Record([&] { game.Do("wait 4"); }));
     PrintMoment("the curtain, and the next level", game.Record([&] {
-        const Engine::Ref<GameController> won = GameController::Current();
-        won->PlayNext();
-        Drive::RunUntil([won] { return !won; }, Drive::USUAL_PATIENCE_SECONDS, "the next level");
+        GoOnTo(Classic(CLASSIC_LEVEL + 1));
         game.WaitForCars();
     }));
 }
@@ -154,10 +156,11 @@ void Themes(TimedGame& game) {
     for (const int theme : ThemeIds()) {
         const double floor = game.MeasureFloor();
         Managers::UserData()->SetCurrentThemeSkin(theme);
+        Managers::UserData()->SetCurrentPuzzleIndex(0);
         Drive::QueueLevel(Classic(CLASSIC_LEVEL));
         game.WaitForCars();
-        const Frames frames = game.Record([&] { game.Solve(CLASSIC_CARS_AT_ONCE); });
-        PrintInFloors(fmt::format("theme {}", theme), WithCarsMoving(frames, CLASSIC_CARS_AT_ONCE), floor,
+        const Frames frames = game.Record([&] { game.Solve(CLASSIC_CARS_AT_ONCE); }, CLASSIC_CARS_AT_ONCE);
+        PrintInFloors(fmt::format("theme {}", theme), frames, floor,
                       CLASSIC_FLOORS);
     }
     Managers::UserData()->SetCurrentThemeSkin(usualTheme);
@@ -169,7 +172,7 @@ void LargestBoss(TimedGame& game) {
     const double floor = game.MeasureFloor();
     Drive::QueueLevel(boss);
     const Frames entry = game.Record([&] { game.WaitForCars(); });
-    const Frames play = WithCarsMoving(game.Record([&] { game.Solve(BOSS_CARS_AT_ONCE); }), BOSS_CARS_AT_ONCE);
+    const Frames play = game.Record([&] { game.Solve(BOSS_CARS_AT_ONCE); }, BOSS_CARS_AT_ONCE);
     PrintInFloors(fmt::format("{} cars moving", BOSS_CARS_AT_ONCE), play, floor, BOSS_FLOORS);
     Table::Row("draw calls, at most", Longest(play, &FrameCost::drawCalls), "", BOSS_DRAW_CALLS);
     Table::Row("a frame without drawing", Median(Each(play, &FrameCost::update)), "ms", BOSS_UPDATE_MS);
@@ -184,7 +187,6 @@ void Memory(TimedGame& game) {
     Table::Heading("Memory");
     double early = 0;
     Drive::QueueLevel(Classic(1));
-    Managers::UserData()->SetCurrentPuzzleIndex(0);
     for (int played = 1; played <= LATE_LEVEL; ++played) {
         game.WaitForCars();
         game.Draw();
@@ -192,9 +194,7 @@ void Memory(TimedGame& game) {
         game.Do("wait 2");
         game.Draw();
         if (played == EARLY_LEVEL) early = Drive::ResidentMegabytes();
-        const Engine::Ref<GameController> over = GameController::Current();
-        over->GetCars().empty() ? over->PlayNext() : over->Skip();
-        Drive::RunUntil([over] { return !over; }, Drive::USUAL_PATIENCE_SECONDS, "the next level");
+        GoOnTo(Managers::PuzzleStore()->LoadPuzzle(played));
     }
     Table::Row(fmt::format("at the {}th level played", EARLY_LEVEL), early, "MB");
     Table::Row(fmt::format("at the {}th", LATE_LEVEL), Drive::ResidentMegabytes(), "MB", early * MEMORY_GROWTH);

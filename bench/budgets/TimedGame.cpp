@@ -9,8 +9,10 @@
 #include "drive/Measures.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/board/GameController.h"
 #include "game/cars/CarController.h"
 #include "game/level/Metrics.h"
@@ -22,7 +24,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr int FLOOR_FRAMES = 100;
+constexpr int FLOOR_FRAMES = 60;
+constexpr size_t MAX_FRAMES = 300;
 constexpr double PATIENCE_SECONDS = 30;
 /// In cells: ways that only touch do not cross, and a pedestrian is given a wide berth.
 constexpr float CLEARANCE = 0.2F;
@@ -33,6 +36,26 @@ int CountMovingCars() {
     const auto isUnderWay = [](Ref<CarController> car) { return car && car->State() != CarState::Stopped; };
     return level ? static_cast<int>(std::ranges::count_if(level->GetCars(), isUnderWay)) : 0;
 }
+
+/// Switches off every component of a kind for as long as it lives.
+template <class T>
+class Hidden {
+public:
+    Hidden() {
+        std::erase_if(_components, [](Ref<T> component) { return !component->IsEnabled(); });
+        Enable(false);
+    }
+    ~Hidden() { Enable(true); }
+
+private:
+    void Enable(bool isOn) const {
+        for (const Ref<T>& component : _components) {
+            component->SetEnabled(isOn);
+        }
+    }
+
+    std::vector<Ref<T>> _components = Scene::Top().template GetAllInChildren<T>();
+};
 
 /// A swipe, with the ground that it takes the car over.
 struct Trip {
@@ -73,15 +96,16 @@ void TimedGame::Do(const std::string& command) {
     if (!answer["ok"].get<bool>()) throw std::runtime_error(command + ": " + answer["error"].get<std::string>());
 }
 
-Frames TimedGame::Record(const std::function<void()>& play) {
+Frames TimedGame::Record(const std::function<void()>& play, int movingCars) {
     Frames frames;
     Drive::WrapFrames([&](void (*step)()) {
+        const double update = Drive::Milliseconds(step);
+        if (CountMovingCars() < movingCars || frames.size() == MAX_FRAMES) return;
         FrameCost& frame = frames.emplace_back();
-        frame.update = Drive::Milliseconds(step);
+        frame.update = update;
         frame.whole = frame.update + Drive::Milliseconds([this] { Draw(); });
         frame.drawCalls = Graphics::Stats().drawCalls;
         frame.triangles = Graphics::Stats().triangles;
-        frame.movingCars = CountMovingCars();
     });
     play();
     Drive::WrapFrames({});
@@ -90,7 +114,6 @@ Frames TimedGame::Record(const std::function<void()>& play) {
 
 void TimedGame::WaitForCars() {
     Drive::RunFrame();
-    if (GameController::Current()->Data->IsBoss()) GameController::Current()->BuildBossCars();
     Do("ready");
 }
 
@@ -110,10 +133,10 @@ void TimedGame::Solve(int carsAtOnce) {
 }
 
 double TimedGame::MeasureFloor() {
-    for (int index = 0; index < Scene::Top().ChildCount(); ++index) {
-        SceneObject& root = Scene::Top().ChildAt(index);
-        if (root.GetInChildren<Camera>() || root.GetInChildren<Renderer>() || root.Name() == "GameCanvas") root.SetActive(false);
-    }
+    const Hidden<Camera> cameras;
+    const Hidden<Renderer> renderers;
+    const Hidden<ParticleSystem> particles;
+    const Hidden<Canvas> canvases;
     const BareGround ground;
     std::vector<double> times;
     for (int frame = 0; frame < FLOOR_FRAMES; ++frame) {

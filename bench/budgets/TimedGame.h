@@ -13,7 +13,6 @@ struct FrameCost {
     double whole = 0;  ///< Its update, drawing and presenting.
     double drawCalls = 0;
     double triangles = 0;
-    double movingCars = 0;
 };
 
 using Frames = std::vector<FrameCost>;
@@ -28,15 +27,15 @@ public:
 
     /// A command of the scripted player. Throws if it fails.
     void Do(const std::string& command);
-    /// Draws and times every frame that the play runs.
-    Frames Record(const std::function<void()>& play);
+    /// Draws and times the frames that the play runs with at least so many cars moving, up to five seconds of them.
+    Frames Record(const std::function<void()>& play, int movingCars = 0);
     void Draw() { _screen.Draw(); }
 
-    /// Takes a boss level's challenge, and waits until the cars are in.
+    /// Runs until the level that is being loaded takes swipes.
     void WaitForCars();
     /// Swipes the cars out, with up to so many under way at once, until the level is over.
     void Solve(int carsAtOnce);
-    /// The floor's frame time. It leaves the level hidden: load another.
+    /// The floor's frame time.
     double MeasureFloor();
 
 private:
