@@ -48,7 +48,7 @@ std::string SpriteData::EncodePng() const {
     return png;
 }
 
-SpriteData SpriteData::Decode(std::string_view bytes) {
+SpriteData SpriteData::DecodeHeader(std::string_view bytes) {
     Header header;
     Expect(bytes.size() > sizeof header);
     std::memcpy(&header, bytes.data(), sizeof header);
@@ -60,11 +60,18 @@ SpriteData SpriteData::Decode(std::string_view bytes) {
                       .pivot = {header.pivotX, header.pivotY},
                       .density = header.density,
                       .repeat = header.repeat != 0};
+    Expect(stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                 &sprite.width, &sprite.height, nullptr) != 0);
+    Expect(sprite.width <= MAX_SIDE && sprite.height <= MAX_SIDE);
+    return sprite;
+}
+
+SpriteData SpriteData::Decode(std::string_view bytes) {
+    SpriteData sprite = DecodeHeader(bytes);
+    bytes.remove_prefix(sizeof(Header));
     const auto* png = reinterpret_cast<const stbi_uc*>(bytes.data());
     const auto size = static_cast<int>(bytes.size());
     int channels = 0;
-    Expect(stbi_info_from_memory(png, size, &sprite.width, &sprite.height, &channels) != 0);
-    Expect(sprite.width <= MAX_SIDE && sprite.height <= MAX_SIDE);
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(png, size, &sprite.width, &sprite.height, &channels, CHANNELS), stbi_image_free);
     Expect(decoded != nullptr);

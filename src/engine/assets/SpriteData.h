@@ -40,6 +40,8 @@ struct SpriteData {
     std::string EncodePng() const;
     /// Throws std::runtime_error for what Encode did not make.
     static SpriteData Decode(std::string_view bytes);
+    /// All but the pixels, at next to no cost.
+    static SpriteData DecodeHeader(std::string_view bytes);
 
     bool operator==(const SpriteData&) const = default;
 };

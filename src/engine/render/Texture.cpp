@@ -1,85 +1,109 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/SpriteData.h"
+#include "engine/core/Log.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/gl/Gl.h"
 
 namespace Engine {
 namespace {
 
-constexpr int CHANNELS = SpriteData::CHANNELS;
-constexpr int OPAQUE = 255;
+/// A smaller picture is not worth a thread, nor unpacking twice.
+constexpr int LARGE_PICTURE_PIXELS = 128 * 128;
 
-void Premultiply(std::vector<uint8_t>& pixels) {
-    for (size_t pixel = 0; pixel < pixels.size(); pixel += CHANNELS) {
-        const int alpha = pixels[pixel + 3];
-        if (alpha == OPAQUE) continue;
-        for (size_t channel = pixel; channel < pixel + 3; ++channel) {
-            pixels[channel] = (pixels[channel] * alpha + OPAQUE / 2) / OPAQUE;
-        }
+SpriteData OnePixel(uint8_t level) {
+    return {.width = 1, .height = 1, .pixels = {level, level, level, level}};
+}
+
+std::vector<Mipmap> Unpack(const Texture::Source& source, Texture::Detail detail) {
+    try {
+        std::vector<Mipmap> mipmaps = MakeMipmaps(source());
+        if (detail == Texture::Detail::Half) mipmaps.erase(mipmaps.begin());
+        return mipmaps;
+    } catch (const std::runtime_error& error) {
+        Log::Error("Cannot unpack a picture: {}", error.what());
+        return MakeMipmaps(OnePixel(0));
     }
 }
 
 }  // namespace
 
-Texture::Texture(SpriteData picture)
-    : _width(picture.width), _height(picture.height), _repeats(picture.repeat), _pixels(std::move(picture.pixels)) {}
+struct Texture::Unpacking {
+    std::future<std::vector<Mipmap>> mipmaps;
+};
 
-Texture::Texture(int width, int height)
-    : _width(width), _height(height), _isSheet(true), _pixels(static_cast<size_t>(width) * height) {}
+Texture::Texture(const SpriteData& header, Source source)
+    : _width(header.width), _height(header.height), _repeats(header.repeat), _source(std::move(source)) {}
+
+Texture::Texture(int width, int height) : _width(width), _height(height), _sheet(static_cast<size_t>(width) * height) {}
 
 Texture::~Texture() = default;
 
 const Texture& Texture::White() {
-    static const Texture WHITE(SpriteData{.width = 1, .height = 1, .pixels = {OPAQUE, OPAQUE, OPAQUE, OPAQUE}});
+    static const Texture WHITE(OnePixel(UINT8_MAX), [] { return OnePixel(UINT8_MAX); });
     return WHITE;
 }
 
 void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t> rows) {
-    if (!_isSheet || std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
+    if (_source || std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
         std::ssize(rows) < ptrdiff_t{width} * height) {
         throw std::out_of_range("the block does not fit the texture");
     }
     for (ptrdiff_t row = 0; row < height; ++row) {
-        std::copy_n(rows.begin() + row * width, width, _pixels.begin() + (y + row) * _width + x);
+        std::copy_n(rows.begin() + row * width, width, _sheet.begin() + (y + row) * _width + x);
     }
     _firstWrittenRow = _endWrittenRow > 0 ? std::min(_firstWrittenRow, y) : y;
     _endWrittenRow = std::max(_endWrittenRow, y + height);
 }
 
-void Texture::Bind(int unit) const {
-    const bool isNew = !_uploaded || _uploaded->IsLost();
+void Texture::Prepare(Detail detail) const {
+    if (_uploaded && _uploaded->IsLost()) {
+        _uploaded.reset();
+        _detail.reset();
+    }
+    if (!_source || _detail >= detail) return;
+    const bool isLarge = _width * _height > LARGE_PICTURE_PIXELS;
+    _detail = isLarge ? detail : Detail::Full;
+    _unpacking = std::make_unique<Unpacking>(
+        std::async(isLarge ? std::launch::async : std::launch::deferred, Unpack, std::cref(_source), *_detail));
+}
+
+void Texture::Bind(int unit, Detail detail) const {
+    Prepare(detail);
+    const bool isNew = !_uploaded || _unpacking;
     if (isNew) _uploaded = std::make_unique<Gl::Texture>();
     _uploaded->Bind(unit);
 
-    if (isNew && _isSheet) {
+    if (_unpacking) {
+        UploadPicture();
+    } else if (isNew) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, _width, _height);
         Gl::SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
         _firstWrittenRow = 0;
         _endWrittenRow = _height;
-    } else if (isNew) {
-        UploadPicture();
     }
     if (_endWrittenRow > 0) UploadWrittenRows();
 }
 
 void Texture::UploadPicture() const {
-    // A picture that was dropped into an earlier context comes back white.
-    _pixels.resize(static_cast<size_t>(_width) * _height * CHANNELS, OPAQUE);
-    Premultiply(_pixels);
-    Gl::FlipRows(_pixels, _width);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<Mipmap> mipmaps = std::exchange(_unpacking, nullptr)->mipmaps.get();
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(mipmaps.size()), GL_RGBA8, mipmaps[0].size.x, mipmaps[0].size.y);
+    for (int level = 0; const Mipmap& mipmap : mipmaps) {
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, mipmap.size.x, mipmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        mipmap.pixels.data());
+    }
     Gl::SetSampling(GL_LINEAR_MIPMAP_NEAREST, _repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    _pixels = std::vector<uint8_t>();
 }
 
 void Texture::UploadWrittenRows() const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstWrittenRow, _width, _endWrittenRow - _firstWrittenRow, GL_RED,
-                    GL_UNSIGNED_BYTE, &_pixels[static_cast<size_t>(_firstWrittenRow) * _width]);
+                    GL_UNSIGNED_BYTE, &_sheet[static_cast<size_t>(_firstWrittenRow) * _width]);
     _endWrittenRow = 0;
 }
 

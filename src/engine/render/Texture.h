@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,10 +16,17 @@ class Texture;
 struct SpriteData;
 
 /// Pixels to draw with. They move to GL when first bound, so all else works without a context.
+///
+/// Pictures are made for dense screens. One that is only ever seen at half its size is kept at that, in a quarter of
+/// the memory.
 class Texture {
 public:
+    enum class Detail { Half, Full };
+    /// Gives the pixels whenever they are needed, on any thread.
+    using Source = std::function<SpriteData()>;
+
     /// A picture. It is sampled with premultiplied alpha, and (0, 0) is its lower left corner.
-    explicit Texture(SpriteData picture);
+    Texture(const SpriteData& header, Source source);
     /// A blank sheet of one channel, sampled as red, to be filled with Write. Row 0 lies at v = 0.
     Texture(int width, int height);
     ~Texture();
@@ -30,19 +39,26 @@ public:
 
     /// Replaces a block of a one-channel sheet; `rows` holds width x height bytes.
     void Write(int x, int y, int width, int height, std::span<const uint8_t> rows);
-    /// Needs a context. Also makes that unit the active one.
-    void Bind(int unit = 0) const;
+    /// Begins to unpack a picture on another thread, unless GL has it in that detail already.
+    void Prepare(Detail detail) const;
+    /// Needs a context. It is bound in at least that detail. Also makes that unit the active one.
+    void Bind(int unit = 0, Detail detail = Detail::Full) const;
 
 private:
+    struct Unpacking;
+
     void UploadPicture() const;
     void UploadWrittenRows() const;
 
     int _width;
     int _height;
-    bool _isSheet = false;
     bool _repeats = false;
-    /// A picture's are dropped once GL has them.
-    mutable std::vector<uint8_t> _pixels;
+    /// Empty for a sheet.
+    Source _source;
+    /// The most that has been asked for.
+    mutable std::optional<Detail> _detail;
+    mutable std::unique_ptr<Unpacking> _unpacking;
+    std::vector<uint8_t> _sheet;
     mutable int _firstWrittenRow = 0;
     mutable int _endWrittenRow = 0;
     mutable std::unique_ptr<Gl::Texture> _uploaded;

@@ -75,6 +75,17 @@ struct Shader {
     GLint holeRadius = program.Uniform("holeRadius");
 };
 
+/// GL leaves a texture's full size aside from the root of two texels to a pixel on.
+constexpr float HALF_DETAIL_TEXELS_PER_PIXEL = 1.5F;
+
+Texture::Detail DetailFor(const Texture& texture, const std::array<CanvasBatch::Vertex, 4>& corners) {
+    const auto isShrunkTowards = [&](const CanvasBatch::Vertex& corner) {
+        const float texels = glm::length((corner.uv - corners[0].uv) * Vec2(texture.Width(), texture.Height()));
+        return texels >= glm::distance(corner.position, corners[0].position) * HALF_DETAIL_TEXELS_PER_PIXEL;
+    };
+    return isShrunkTowards(corners[1]) || isShrunkTowards(corners[3]) ? Texture::Detail::Half : Texture::Detail::Full;
+}
+
 void SetScissor(const Rect& clip) {
     if (clip == RectMath::WholeScreen()) {
         glDisable(GL_SCISSOR_TEST);
@@ -124,7 +135,7 @@ private:
             Gl::SetUniform(shader->holeCenter, Vec2{state.hole});
             Gl::SetUniform(shader->holeRadius, state.hole.z);
         }
-        if (state.texture != nullptr) state.texture->Bind();
+        if (state.texture != nullptr) state.texture->Bind(0, Texture::Detail::Half);
         SetScissor(state.clip);
     }
 
@@ -161,13 +172,19 @@ void CanvasBatch::AddQuad(const std::array<Vertex, 4>& corners) {
         max = glm::max(max, corner.position);
     }
     if (!_state.clip.Overlaps(RectMath::FromCorners(min, max))) return;
-    AddIndices(QUAD_INDICES);
+    if (_state.fill == Fill::Sprite) _state.texture->Prepare(DetailFor(*_state.texture, corners));
+    Extend(QUAD_INDICES);
     for (const Vertex& corner : corners) {
         AddVertex(corner);
     }
 }
 
 void CanvasBatch::AddIndices(std::span<const uint16_t> indices) {
+    if (_state.fill == Fill::Sprite) _state.texture->Prepare(Texture::Detail::Full);
+    Extend(indices);
+}
+
+void CanvasBatch::Extend(std::span<const uint16_t> indices) {
     if (_runs.empty() || _runs.back().state != _state) _runs.push_back({_state, _indices.size(), 0});
     _runs.back().indexCount += indices.size();
     for (const uint16_t index : indices) {

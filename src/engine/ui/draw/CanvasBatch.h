@@ -65,6 +65,8 @@ private:
     };
     class Device;
 
+    void Extend(std::span<const uint16_t> indices);
+
     State _state;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;

@@ -20,15 +20,17 @@ CanvasBatch s_batch;
 std::vector<Quad> s_particleQuads;
 
 bool IsCover(const CanvasItem& item) {
-    if (item.graphic == nullptr || !item.graphic->IsSolid() || item.graphic->Alpha() * item.tint.a < 1) return false;
+    if (item.graphic == nullptr || item.graphic->Alpha() * item.tint.a < 1) return false;
     if (item.hole != nullptr || item.clip != RectMath::WholeScreen()) return false;
     const Mat4 toScreen = item.worldToScreen * item.object->WorldMatrix();
     const Rect rect = item.graphic->GetRectTransform().GetRect();
     const Rect pixelCenters = RectMath::Inset(RectMath::WholeScreen(), Vec4{0.5F});
-    return std::ranges::all_of(std::array{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}, [&](Vec2 corner) {
+    const auto reaches = [&](Vec2 corner) {
         const auto local = RectMath::Unproject(toScreen, pixelCenters.Min() + pixelCenters.Size() * corner);
         return local && rect.Contains(*local);
-    });
+    };
+    return std::ranges::all_of(std::array{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}, reaches) &&
+           item.graphic->IsSolid();
 }
 
 void PaintParticles(const CanvasItem& item, const Transform& canvas) {
