@@ -14,6 +14,7 @@
 #include "game/board/GameController.h"
 #include "game/store/PuzzleStore.h"
 #include "play/support/ChildProcess.h"
+#include "replay/Replay.h"
 #include "shell/Managers.h"
 #include "shell/player/UserDataManager.h"
 #include "support/FullestBossLevel.h"
@@ -129,6 +130,10 @@ void Launch(bool isOffscreen) {
 
 void FirstLevel(TimedGame& game) {
     Table::Heading("Frame times, 95th percentile");
+    Drive::RunFrame();
+    game.Draw();
+    Game::WarmUp();
+    game.Draw();
     PrintMoment("the splash", game.Record([] {
         Drive::RunUntil([] { return Managers::IsReady(); }, Drive::USUAL_PATIENCE_SECONDS, "the managers");
         GameData::Begin(Classic(CLASSIC_LEVEL));
@@ -141,6 +146,12 @@ void FirstLevel(TimedGame& game) {
         game.Do("wait 1");
         game.Do("tap BackBtn");
         game.Do("ready");
+    }));
+    PrintMoment("the shop opens, all three tabs", game.Record([&] {
+        for (const char* button : {"SkinBtn", "ExhaustBtn", "ThemeBtn", "BackBtn"}) {
+            game.Do(fmt::format("tap {}", button));
+            game.Do("wait 0.7");
+        }
     }));
     PrintMoment("the cars drive", game.Record([&] { game.Solve(CLASSIC_CARS_AT_ONCE); }));
     PrintMoment("fireworks and the win panel", game.Record([&] { game.Do("wait 4"); }));
@@ -183,14 +194,28 @@ void LargestBoss(TimedGame& game) {
     PrintMoment("the cars jump in, 95th percentile", entry);
 }
 
+void City(TimedGame& game) {
+    Table::Heading("The city, 95th percentile");
+    Drive::LoadLevel(Classic(CLASSIC_LEVEL));
+    PrintMoment("the way in", game.Record([&] {
+        GameController::Current()->OnBuildClick();
+        game.Do("wait 4");
+    }));
+    PrintMoment("at rest", game.Record([&] { game.Do("wait 1"); }));
+    PrintMoment("panning", game.Record([&] {
+        game.Do("drag 400 500 140 400");
+        game.Do("drag 140 400 400 500");
+    }));
+}
+
 void Memory(TimedGame& game) {
     Table::Heading("Memory");
     double early = 0;
     Drive::QueueLevel(Classic(1));
+    Drive::RunFrame();
     for (int played = 1; played <= LATE_LEVEL; ++played) {
-        game.WaitForCars();
         game.Draw();
-        game.Solve(BOSS_CARS_AT_ONCE);
+        Replay::WinCurrentLevel();
         game.Do("wait 2");
         game.Draw();
         if (played == EARLY_LEVEL) early = Drive::ResidentMegabytes();

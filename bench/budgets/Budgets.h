@@ -11,6 +11,7 @@ void Launch(bool isOffscreen);
 void FirstLevel(TimedGame& game);
 void Themes(TimedGame& game);
 void LargestBoss(TimedGame& game);
+void City(TimedGame& game);
 /// Plays a long run of levels.
 void Memory(TimedGame& game);
 

@@ -8,8 +8,10 @@
 #include "app/VendorSetup.h"
 #include "engine/assets/Archive.h"
 #include "engine/net/Http.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/DataFolder.h"
 #include "framework/tuning/DebugTools.h"
 #include "services/feedback/FeedbackPanel.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr std::string_view FIRST_SCENE = "SplashScene";
+constexpr std::string_view WARM_UP = "WarmUp";
 
 /// Without these there is nothing to show; any other archive may be missed with a line in the log.
 void RequireAssets() {
@@ -43,6 +46,16 @@ Game::~Game() {
     Engine::Runtime::Shutdown();
     Engine::DataFolder::Close();
     RemoveVendors();
+}
+
+void Game::WarmUp() {
+    const auto archive = Engine::Archive::OpenShipped("scenes");
+    const auto samples = archive ? archive->Load<Engine::Template>(WARM_UP) : nullptr;
+    if (!samples) return;
+    const Engine::Ref<Engine::SceneObject> shown = samples->Instantiate();
+    Engine::Graphics::Draw();
+    shown->SetActive(false);
+    shown->Destroy();
 }
 
 void Game::Apply(const Settings& settings) {

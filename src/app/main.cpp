@@ -7,6 +7,7 @@
 #include "engine/assets/Archive.h"
 #include "engine/assets/SpriteData.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Window.h"
 #include "engine/device/WindowLoop.h"
@@ -24,7 +25,10 @@ void Play(const LaunchOptions& options) {
     if (const auto icon = Engine::Archive::Resources().ReadBytes(ICON))
         window->SetIcon(Engine::SpriteData::Decode(*icon));
     Engine::Mixer::Open();
-    Engine::RunWindowLoop(*window);
+    Engine::RunWindowLoop(*window, [] {
+        Engine::Log::Info("The first frame is on screen");
+        Game::WarmUp();
+    });
 }
 
 }  // namespace

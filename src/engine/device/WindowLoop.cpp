@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/audio/Mixer.h"
-#include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/device/WindowEvents.h"
@@ -57,9 +56,8 @@ void WaitWhileMinimized(const Window& window) {
 
 }  // namespace
 
-void RunWindowLoop(Window& window) {
+void RunWindowLoop(Window& window, std::function<void()> afterFirstFrame) {
     Pacer pacer;
-    bool hasShownFrame = false;
     while (!Runtime::IsQuitRequested()) {
         PumpWindowEvents(window);
         if (window.IsMinimized()) WaitWhileMinimized(window);
@@ -69,7 +67,7 @@ void RunWindowLoop(Window& window) {
         Runtime::Step(pacer.BeginFrame());
         Graphics::Draw(viewport);
         window.Present();
-        if (!std::exchange(hasShownFrame, true)) Log::Info("The first frame is on screen");
+        if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
         pacer.SleepUntilNextFrame();
     }
 }
