@@ -211,6 +211,7 @@ void City(TimedGame& game) {
 void Memory(TimedGame& game) {
     Table::Heading("Memory");
     double early = 0;
+    Managers::UserData()->SetCurrentPuzzleIndex(0);
     Drive::QueueLevel(Classic(1));
     Drive::RunFrame();
     for (int played = 1; played <= LATE_LEVEL; ++played) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Runtime.h"
 
+#include <malloc.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Archive.h"
@@ -30,6 +32,16 @@ constexpr int DEFAULT_FRAME_RATE = 30;
 
 bool s_isQuitRequested = false;
 int s_targetFrameRate = DEFAULT_FRAME_RATE;
+
+/// Left to itself, the C library keeps the memory of every picture that was ever unpacked, for each thread apart.
+void HandLargeBlocksBack() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
+    constexpr int SPARE_BYTES = 2 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, SPARE_BYTES);
+#endif
+}
 
 void RegisterComponents() {
     ComponentTypes::Register<AudioSource>("AudioSource").Method("Play", &AudioSource::Play);
@@ -87,6 +99,7 @@ void StopServices() {
 
 void Start() {
     s_isQuitRequested = false;
+    HandLargeBlocksBack();
     RegisterComponents();
     MainThread::Start();
     if (DataFolder::IsOpen()) Preferences::Load();
