@@ -54,9 +54,9 @@ fs::path ArchiveFolder() {
 
 double TimeLaunch(bool isOffscreen) {
     const TempFolder data;
-    const std::string command = fmt::format("{} exec \"$0\" --data-dir \"$1\" --size {}x{} 2>&1",
-                                            isOffscreen ? "SDL_VIDEODRIVER=offscreen" : "", BenchScreen::SIZE.x,
-                                            BenchScreen::SIZE.y);
+    const std::string command =
+        fmt::format("{} exec \"$0\" --data-dir \"$1\" --size {}x{} 2>&1",
+                    isOffscreen ? "SDL_VIDEODRIVER=offscreen" : "", BenchScreen::SIZE.x, BenchScreen::SIZE.y);
     std::optional<ChildProcess> game;
     return Drive::Milliseconds([&] {
         game.emplace(std::vector<std::string>{"sh", "-c", command, ChildProcess::Sibling("kestrane"), data.Path()});
@@ -96,7 +96,7 @@ std::vector<int> ThemeIds() {
     return ids;
 }
 
-double Longest(const Frames& frames, double FrameCost::* figure) {
+double Longest(const Frames& frames, double FrameCost::*figure) {
     return Quantile(Each(frames, figure), 1);
 }
 
@@ -171,8 +171,7 @@ void Themes(TimedGame& game) {
         Drive::QueueLevel(Classic(CLASSIC_LEVEL));
         game.WaitForCars();
         const Frames frames = game.Record([&] { game.Solve(CLASSIC_CARS_AT_ONCE); }, CLASSIC_CARS_AT_ONCE);
-        PrintInFloors(fmt::format("theme {}", theme), frames, floor,
-                      CLASSIC_FLOORS);
+        PrintInFloors(fmt::format("theme {}", theme), frames, floor, CLASSIC_FLOORS);
     }
     Managers::UserData()->SetCurrentThemeSkin(usualTheme);
 }

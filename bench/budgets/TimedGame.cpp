@@ -83,7 +83,7 @@ bool IsClear(const Trip& trip, const std::vector<Trip>& earlier) {
 
 }  // namespace
 
-std::vector<double> Each(const Frames& frames, double FrameCost::* figure) {
+std::vector<double> Each(const Frames& frames, double FrameCost::*figure) {
     std::vector<double> figures(frames.size());
     std::ranges::transform(frames, figures.begin(), figure);
     return figures;

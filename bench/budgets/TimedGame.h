@@ -18,7 +18,7 @@ struct FrameCost {
 using Frames = std::vector<FrameCost>;
 
 /// One figure of each frame.
-std::vector<double> Each(const Frames& frames, double FrameCost::* figure);
+std::vector<double> Each(const Frames& frames, double FrameCost::*figure);
 
 /// The real game under the scripted player, with a stopwatch on its frames.
 class TimedGame {

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int MOVING_CARS = 10;
 
-/// The fullest boss level with only so many of its cars, and without pedestrians. It is walled in, so that cars never run out.
+/// The fullest boss level with only so many of its cars, and without pedestrians. It is walled in, so that cars never
+/// run out.
 Puzzle ClosedLot(int64_t cars) {
     Puzzle lot = FullestBossLevel();
     // Shuffled, so that every count has cars of all three lengths.

@@ -15,8 +15,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Draws a frame that is never shown, with one of everything in it: drawing a kind of thing for the first time takes
-    /// the driver many frames' time. Needs a GL context.
+    /// Draws a frame that is never shown, with one of everything in it: drawing a kind of thing for the first time
+    /// takes the driver many frames' time. Needs a GL context.
     static void WarmUp();
 
 private:

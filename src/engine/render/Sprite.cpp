@@ -29,7 +29,8 @@ Texture::Source Decoding(std::string bytes) {
 Sprite::Sprite(const AssetSource& source)
     : Sprite(source.name, SpriteData::DecodeHeader(source.bytes), Decoding(source.bytes)) {}
 
-Sprite::Sprite(std::string name, const SpriteData& picture) : Sprite(std::move(name), picture, [picture] { return picture; }) {}
+Sprite::Sprite(std::string name, const SpriteData& picture)
+    : Sprite(std::move(name), picture, [picture] { return picture; }) {}
 
 Sprite::Sprite(std::string name, const SpriteData& header, Texture::Source source)
     : Asset(std::move(name)),
