@@ -17,6 +17,7 @@
 #include "replay/Replay.h"
 #include "shell/Managers.h"
 #include "shell/player/UserDataManager.h"
+#include "support/FinishedCity.h"
 #include "support/FullestBossLevel.h"
 #include "support/TempFolder.h"
 
@@ -184,7 +185,8 @@ void LargestBoss(TimedGame& game) {
     const Frames entry = game.Record([&] { game.WaitForCars(); });
     const Frames play = game.Record([&] { game.Solve(BOSS_CARS_AT_ONCE); }, BOSS_CARS_AT_ONCE);
     PrintInFloors(fmt::format("{} cars moving", BOSS_CARS_AT_ONCE), play, floor, BOSS_FLOORS);
-    Table::Row("draw calls, at most", Longest(play, &FrameCost::drawCalls), "", BOSS_DRAW_CALLS);
+    const double drawCalls = std::max(Longest(entry, &FrameCost::drawCalls), Longest(play, &FrameCost::drawCalls));
+    Table::Row("draw calls, at most", drawCalls, "", BOSS_DRAW_CALLS);
     Table::Row("a frame without drawing", Median(Each(play, &FrameCost::update)), "ms", BOSS_UPDATE_MS);
     // The board is built in one frame and the cars in a later one.
     std::vector<double> updates = Each(entry, &FrameCost::update);
@@ -194,8 +196,16 @@ void LargestBoss(TimedGame& game) {
 }
 
 void City(TimedGame& game) {
-    Table::Heading("The city, 95th percentile");
+    Table::Heading("The finished city, 95th percentile");
+    BuildEverything();
+    // The way back and a second visit count towards the peak of memory.
     Drive::LoadLevel(Classic(CLASSIC_LEVEL));
+    GameController::Current()->OnBuildClick();
+    game.Record([&] {
+        for (const char* command : {"wait 3", "tap ExitBtn", "ready"}) {
+            game.Do(command);
+        }
+    });
     PrintMoment("the way in", game.Record([&] {
         GameController::Current()->OnBuildClick();
         game.Do("wait 4");

@@ -7,6 +7,7 @@
 #include "drive/Frames.h"
 #include "shell/Managers.h"
 #include "shell/Utils.h"
+#include "support/FinishedCity.h"
 
 namespace {
 
@@ -15,15 +16,6 @@ constexpr int WARM_UP_TRIPS = 5;
 
 double Measure(const char* figure) {
     return RunningGame().Execute("stats 1").at(figure).get<double>();
-}
-
-void BuildEverything() {
-    for (const auto& [id, city] : Managers::Build()->GetAllCities()) {
-        for (BuildData& building : city->Buildings) {
-            building.Level = building.GetMaxLevel();
-        }
-        city->Refresh();
-    }
 }
 
 void EnterCity() {
