@@ -14,7 +14,8 @@ bool FollowScript(Drive::Driver& driver) {
         if (Drive::Arguments(line).IsEmpty()) continue;
         const nlohmann::ordered_json answer = driver.Execute(line);
         hasAllSucceeded &= answer["ok"].get<bool>();
-        std::cout << answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
+        std::cout << answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n'
+                  << std::flush;
     }
     return hasAllSucceeded;
 }

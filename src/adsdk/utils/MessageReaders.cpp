@@ -52,7 +52,7 @@ Message WexSdkUtils::Json2Dict(std::optional<std::string_view> json) {
     try {
         Message message = Message::parse(*json, CheckDepth, /*allow_exceptions=*/false);
         if (message.is_object()) return message;
-    } catch (const MalformedMessage&) {
+    } catch (const MalformedMessage&) {  // NOLINT(bugprone-empty-catch)
         // As good as no JSON at all.
     }
     return nullptr;

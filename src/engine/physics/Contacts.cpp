@@ -42,7 +42,7 @@ void Contacts::Remove(Collider& collider) {
     std::erase_if(_pairs, isItsOwn);
     std::erase_if(_previousPairs, isItsOwn);
     for (const Ref<Collider> other : others) {
-        if (other) Tell(*other, collider, &Component::OnContactExit);
+        if (other) Tell(*other, collider, Change::Ended);
     }
 }
 
@@ -50,8 +50,8 @@ void Contacts::Step() {
     if (!RefreshBoxes()) return;
     _previousPairs = _pairs;
     FindPairs();
-    Report(_previousPairs, _pairs, &Component::OnContactExit);
-    Report(_pairs, _previousPairs, &Component::OnContactEnter);
+    Report(_previousPairs, _pairs, Change::Ended);
+    Report(_pairs, _previousPairs, Change::Began);
 }
 
 bool Contacts::RefreshBoxes() {
@@ -107,18 +107,19 @@ void Contacts::FindPairs() {
     _pairs.erase(std::unique(_pairs.begin(), _pairs.end()), _pairs.end());
 }
 
-void Contacts::Report(const std::vector<Pair>& of, const std::vector<Pair>& without, Hook hook) {
+void Contacts::Report(const std::vector<Pair>& of, const std::vector<Pair>& without, Change change) {
     _changes.clear();
     std::set_difference(of.begin(), of.end(), without.begin(), without.end(), std::back_inserter(_changes));
     for (const Pair& pair : _changes) {
         // Each hook may take either side away.
-        if (pair.older && pair.newer) Tell(*pair.older, *pair.newer, hook);
-        if (pair.older && pair.newer) Tell(*pair.newer, *pair.older, hook);
+        if (pair.older && pair.newer) Tell(*pair.older, *pair.newer, change);
+        if (pair.older && pair.newer) Tell(*pair.newer, *pair.older, change);
     }
 }
 
-void Contacts::Tell(Collider& listener, Collider& other, Hook hook) {
-    if (hook == &Component::OnContactEnter && !other.IsRunning()) return;
+void Contacts::Tell(Collider& listener, Collider& other, Change change) {
+    if (change == Change::Began && !other.IsRunning()) return;
+    const auto hook = change == Change::Began ? &Component::OnContactEnter : &Component::OnContactExit;
     const SceneObject& object = listener.Object();
     for (int index = 0; index < object.ComponentCount() && listener.IsRunning(); ++index) {
         Component& component = object.ComponentAt(index);

@@ -52,15 +52,15 @@ private:
     /// The ground is cut into square cells. The grid wraps around, so it needs no bounds.
     static constexpr int GRID_SIDE = 16;
     using Cell = std::vector<const Body*>;
-    using Hook = void (Component::*)(Collider&);
+    enum class Change { Began, Ended };
 
     bool RefreshBoxes();
     void FindPairs();
     template <class Visit>
     void VisitCells(const Body& body, Visit visit);
     bool HasMoved(uint64_t serial) const;
-    void Report(const std::vector<Pair>& of, const std::vector<Pair>& without, Hook hook);
-    static void Tell(Collider& listener, Collider& other, Hook hook);
+    void Report(const std::vector<Pair>& of, const std::vector<Pair>& without, Change change);
+    static void Tell(Collider& listener, Collider& other, Change change);
 
     std::vector<Body> _bodies;  ///< By serial.
     std::vector<Pair> _pairs;   ///< Sorted.

@@ -96,7 +96,8 @@ void Dropdown::Open() {
     for (int index = 0; index < count; ++index) {
         AddRow(content.Object(), index);
     }
-    window.Add<ScrollView>()->ScrollTo(rowHeight * static_cast<float>(_value - _visibleRows / 2));
+    const int topRow = _value - _visibleRows / 2;
+    window.Add<ScrollView>()->ScrollTo(rowHeight * static_cast<float>(topRow));
 }
 
 void Dropdown::Close() {

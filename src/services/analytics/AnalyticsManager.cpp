@@ -46,7 +46,7 @@ void AnalyticsManager::LogEvent(std::string_view name, const AnalyticsParameters
         SendToAdjust(name, parameters);
         ThinkingData::LogEvent(name, parameters);
         if (name.starts_with("Game")) CalvraAnalytics::LogEvent(name, parameters);
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
         // Analytics must never get in the way of play.
     }
 }

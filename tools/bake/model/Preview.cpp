@@ -65,6 +65,7 @@ void Recolor(Faces& triangles, const std::string& setting) {
 
 std::string Figures(const std::string& name, const Engine::MeshData& mesh) {
     std::vector<std::string> slots;
+    slots.reserve(mesh.submeshes.size());
     for (const Engine::Submesh& submesh : mesh.submeshes) {
         slots.push_back(fmt::format("{} {}", submesh.material.name, submesh.indexCount / 3));
     }

@@ -23,7 +23,8 @@ constexpr std::string_view REST = "-";
 
 double Within(const Node& value, double least, double most) {
     const auto number = value.As<double>();
-    if (!(number >= least && number <= most)) value.Fail(fmt::format("{} is not from {} to {}", number, least, most));
+    const bool isWithin = number >= least && number <= most;
+    if (!isWithin) value.Fail(fmt::format("{} is not from {} to {}", number, least, most));
     return number;
 }
 

@@ -34,6 +34,7 @@ struct Wall {
 /// A feedback delay network: every line feeds all the others through a matrix that loses nothing.
 void Reflect(Samples& samples, double seconds) {
     std::vector<Wall> walls;
+    walls.reserve(WALL_LENGTHS.size());
     for (const size_t length : WALL_LENGTHS) {
         walls.push_back(
             {Samples(length), FromDecibels(TAIL_DECIBELS * static_cast<double>(length) / SAMPLE_RATE / seconds)});

@@ -33,6 +33,7 @@ std::vector<float> Turns(int sides, float arcDegrees) {
     const bool isWhole = arcDegrees >= 360;
     const float step = arcDegrees / static_cast<float>(sides);
     std::vector<float> turns;
+    turns.reserve(sides + 1);
     for (int side = 0; side < sides + (isWhole ? 0 : 1); ++side) {
         turns.push_back(step * static_cast<float>(side) + (isWhole ? step : -arcDegrees) / 2);
     }

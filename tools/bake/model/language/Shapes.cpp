@@ -64,6 +64,7 @@ Surface Turned(const std::vector<Vec2>& profile, const Value& shape, int sides) 
 
 std::vector<Vec2> Profile(const std::vector<Vec3>& points) {
     std::vector<Vec2> profile;
+    profile.reserve(points.size());
     for (const Vec3 point : points) {
         profile.emplace_back(point.x, point.z);
     }
