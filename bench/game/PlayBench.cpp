@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int MOVING_CARS = 10;
+constexpr int FRAMES_PER_SWIPE = 3;
 
 /// The fullest boss level with only so many of its cars, and without pedestrians. It is walled in, so that cars never
 /// run out.
@@ -27,16 +28,21 @@ Puzzle ClosedLot(int64_t cars) {
     return lot;
 }
 
-void KeepCarsMoving(size_t& turn) {
+/// Starts the next cars in turn that can move.
+void StartCars(int64_t count, size_t& turn) {
     const GameController::Cars& cars = Drive::CurrentLevel().GetCars();
-    auto moving = std::ranges::count_if(cars, [](const auto& car) { return car->IsMoving(); });
-    for (size_t tries = 0; moving < MOVING_CARS && tries < cars.size(); ++tries, ++turn) {
+    for (size_t tries = 0; count > 0 && tries < cars.size(); ++tries, ++turn) {
         CarController& car = *cars[turn % cars.size()];
         if (!car.IsMovable()) continue;
         const Engine::Vec3 forward = OrientationExtensions::Vector(car.Data().Orientaion);
         car.StartMove(OrientationExtensions::GetOrientation(turn / cars.size() % 2 == 0 ? forward : -forward));
-        ++moving;
+        --count;
     }
+}
+
+void KeepCarsMoving(size_t& turn) {
+    const GameController::Cars& cars = Drive::CurrentLevel().GetCars();
+    StartCars(MOVING_CARS - std::ranges::count_if(cars, [](const auto& car) { return car->IsMoving(); }), turn);
 }
 
 /// Harder than play ever is: the cars crash all the time, with their smoke, emoji and sounds.
@@ -50,6 +56,18 @@ void FrameWithTenCarsMoving(benchmark::State& state) {
     state.counters["cars"] = static_cast<double>(Drive::CurrentLevel().GetCars().size());
 }
 BENCHMARK(FrameWithTenCarsMoving)->Arg(22)->Arg(45)->Arg(90)->Unit(benchmark::kMillisecond);
+
+/// Shows how a frame grows with the cars alone. Above, a fuller lot also crashes sooner, and so has more effects going.
+void FrameWithSteadySwipes(benchmark::State& state) {
+    Drive::LoadLevel(ClosedLot(state.range(0)));
+    size_t turn = 0;
+    int frames = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        if (frames++ % FRAMES_PER_SWIPE == 0) StartCars(1, turn);
+        Drive::RunFrame();
+    }
+}
+BENCHMARK(FrameWithSteadySwipes)->Arg(22)->Arg(45)->Arg(90)->Unit(benchmark::kMillisecond);
 
 /// From the end of one scene to the frame in which the next has its cars.
 void BuildTheFullestLevel(benchmark::State& state) {
