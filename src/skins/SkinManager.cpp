@@ -1,12 +1,12 @@
 #include "skins/SkinManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/scene/Template.h"
 #include "game/board/GameController.h"
 #include "shell/Managers.h"
@@ -22,10 +22,8 @@ std::vector<int> ParseIds(const std::string& text) {
     std::vector<int> ids;
     std::istringstream pieces(text);
     for (std::string piece; std::getline(pieces >> std::ws, piece, ';');) {
-        const char* end = piece.data() + (piece.find_last_not_of(' ') + 1);
-        int id = 0;
-        const auto [rest, error] = std::from_chars(piece.data(), end, id);
-        if (error == std::errc() && rest == end) ids.push_back(id);
+        piece.erase(piece.find_last_not_of(' ') + 1);
+        if (const std::optional<int> id = Engine::ParseNumber<int>(piece)) ids.push_back(*id);
     }
     return ids;
 }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
+
+#include "engine/core/ParseNumber.h"
 
 namespace Bake {
 namespace {
@@ -15,11 +16,9 @@ namespace {
 constexpr int MAX_DEPTH = 100;
 
 template <typename T>
-std::optional<T> ParseNumber(std::string_view text) {
+std::optional<T> ParseSigned(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
-    T number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+    return Engine::ParseNumber<T>(text);
 }
 
 Node::Value ScalarValue(const YAML::Node& yaml) {
@@ -28,8 +27,8 @@ Node::Value ScalarValue(const YAML::Node& yaml) {
     if (!plain) return text;
     if (text == "true" || text == "false") return text == "true";
     if (text.find_first_not_of("0123456789+-.eE") != std::string::npos) return text;
-    if (const auto whole = ParseNumber<int64_t>(text)) return *whole;
-    if (const auto real = ParseNumber<double>(text)) return *real;
+    if (const auto whole = ParseSigned<int64_t>(text)) return *whole;
+    if (const auto real = ParseSigned<double>(text)) return *real;
     return text;
 }
 

@@ -1,10 +1,11 @@
 #include "engine/scene/ComponentTypes.h"
 
-#include <charconv>
 #include <map>
 #include <typeindex>
 
 #include <fmt/core.h>
+
+#include "engine/core/ParseNumber.h"
 
 namespace Engine::ComponentTypes {
 namespace {
@@ -16,9 +17,10 @@ ByName<Factory> s_factories;
 std::map<std::type_index, ByName<Method>> s_methods;
 
 template <class Number>
-void ParseNumber(std::string_view text, Number& value) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end()) throw std::invalid_argument(fmt::format("'{}' is no number", text));
+Number RequireNumber(std::string_view text) {
+    const std::optional<Number> number = ParseNumber<Number>(text);
+    if (!number) throw std::invalid_argument(fmt::format("'{}' is no number", text));
+    return *number;
 }
 
 }  // namespace
@@ -49,11 +51,11 @@ void ParseArgument(std::string_view text, bool& value) {
 }
 
 void ParseArgument(std::string_view text, int& value) {
-    ParseNumber(text, value);
+    value = RequireNumber<int>(text);
 }
 
 void ParseArgument(std::string_view text, float& value) {
-    ParseNumber(text, value);
+    value = RequireNumber<float>(text);
 }
 
 }  // namespace Engine::ComponentTypes

@@ -1,11 +1,9 @@
 #include "framework/tuning/LabelInput.h"
 
-#include <charconv>
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "engine/assets/Properties.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -16,10 +14,7 @@ namespace {
 std::optional<float> ParseNumber(std::string_view text) {
     text = text.substr(0, text.find_last_not_of(' ') + 1);
     text.remove_prefix(std::min(text.find_first_not_of(" +"), text.size()));
-    float number = 0;
-    const char* end = text.data() + text.size();
-    const std::from_chars_result read = std::from_chars(text.data(), end, number);
-    return read.ec == std::errc() && read.ptr == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    return Engine::ParseNumber<float>(text);
 }
 
 }  // namespace

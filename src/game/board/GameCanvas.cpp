@@ -1,11 +1,10 @@
 #include "game/board/GameCanvas.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "engine/assets/Properties.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -13,13 +12,6 @@
 #include "framework/tuning/DebugTools.h"
 
 namespace {
-
-std::optional<float> ReadNumber(const std::string& text) {
-    float number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
 
 void ShowNumber(Engine::InputField& field, std::string_view name, float value) {
     field.SetTextWithoutNotify(fmt::format("{} : {:.2f} (input float)", name, value));
@@ -67,11 +59,11 @@ void GameCanvas::ChangeFoci(float focalLength) {
 }
 
 void GameCanvas::OnEndEdit_Fov(const std::string& text) {
-    if (const auto number = ReadNumber(text)) ChangeFov(*number);
+    if (const auto number = Engine::ParseNumber<float>(text)) ChangeFov(*number);
 }
 
 void GameCanvas::OnEndEdit_Foci(const std::string& text) {
-    if (const auto number = ReadNumber(text)) ChangeFoci(*number);
+    if (const auto number = Engine::ParseNumber<float>(text)) ChangeFoci(*number);
 }
 
 void GameCanvas::OnClick_SwitchCameraSetting() {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/ParseNumber.h"
 #include "framework/utils/LogUtils.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/RemoteConfigKeys.h"
@@ -29,10 +29,7 @@ constexpr std::array<std::string_view, 4> TRUE_WORDS{"1", "true", "yes", "on"};
 /// Zero unless the whole text is a number of that kind.
 template <class Number>
 Number Parse(const std::string& text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? number : Number{};
+    return Engine::ParseNumber<Number>(text).value_or(0);
 }
 
 FirebaseClient::Parameters Convert(const AnalyticsParameters& parameters) {

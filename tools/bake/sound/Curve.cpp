@@ -1,20 +1,19 @@
 #include "bake/sound/Curve.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "bake/Node.h"
+#include "engine/core/ParseNumber.h"
 
 namespace Bake::Sound {
 
 Curve::Curve(const Node& setting, double length) {
     if (setting.IsMap()) {
         for (const auto& [key, value] : setting.Members()) {
-            double seconds = 0;
-            const char* end = key.data() + key.size();
-            const bool isTime = std::from_chars(key.data(), end, seconds).ptr == end;
-            if (!isTime || (!_points.empty() && seconds <= _points.back().seconds)) {
+            const std::optional<double> time = Engine::ParseNumber<double>(key);
+            const double seconds = time.value_or(0);
+            if (!time || (!_points.empty() && seconds <= _points.back().seconds)) {
                 value.Fail("a curve's keys are seconds, in rising order");
             }
             _points.push_back({seconds, value.As<double>()});

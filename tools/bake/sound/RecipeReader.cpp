@@ -1,7 +1,6 @@
 #include "bake/sound/RecipeReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <random>
 #include <sstream>
 
@@ -9,6 +8,7 @@
 
 #include "bake/sound/Samples.h"
 #include "bake/sound/SoundCompiler.h"
+#include "engine/core/ParseNumber.h"
 
 namespace Bake::Sound {
 namespace {
@@ -46,9 +46,7 @@ double ReadPitch(std::string_view word, const Node& where) {
     constexpr std::string_view SEMITONES_FROM_C = "C D EF G A B";
     constexpr int SEMITONE_OF_CONCERT_A = 57;
 
-    double hertz = 0;
-    const char* end = word.data() + word.size();
-    if (std::from_chars(word.data(), end, hertz).ptr == end && hertz > 0) return hertz;
+    if (const double hertz = Engine::ParseNumber<double>(word).value_or(0); hertz > 0) return hertz;
 
     const size_t letter = SEMITONES_FROM_C.find(word.front());
     const int accidental = word.size() == 3 ? (word[1] == '#') - (word[1] == 'b') : 0;
