@@ -22,6 +22,13 @@ bool IsControl(char32_t letter) {
     return letter < U' ' || (letter >= U'\x7F' && letter <= U'\x9F');
 }
 
+/// The white space that is not a control character; the controls are refused on their own.
+bool IsSpace(char32_t letter) {
+    return letter == U' ' || letter == U'\u00A0' || letter == U'\u1680' ||
+           (letter >= U'\u2000' && letter <= U'\u200A') || letter == U'\u2028' || letter == U'\u2029' ||
+           letter == U'\u202F' || letter == U'\u205F' || letter == U'\u3000';
+}
+
 bool FitsInHeader(std::string_view token) {
     for (size_t offset = 0; offset < token.size();) {
         if (IsControl(Utf8::Decode(token, offset))) return false;
@@ -30,6 +37,13 @@ bool FitsInHeader(std::string_view token) {
 }
 
 }  // namespace
+
+bool AccountManager::IsBlank(std::string_view token) {
+    for (size_t offset = 0; offset < token.size();) {
+        if (!IsSpace(Utf8::Decode(token, offset))) return false;
+    }
+    return true;
+}
 
 void AccountManager::Startup() {
     Log::Info("Account Manager starting...");
@@ -64,7 +78,7 @@ void AccountManager::OnRegistered(bool ok, const std::string& reply) {
     // Without exceptions, whose texts quote the reply.
     const auto answer = nlohmann::json::parse(reply, nullptr, false);
     const auto* token = ServerJson::Member(answer, "token").get_ptr<const std::string*>();
-    if (token != nullptr && !token->empty() && FitsInHeader(*token)) {
+    if (token != nullptr && !IsBlank(*token) && FitsInHeader(*token)) {
         SetUserToken(*token);
     } else {
         Log::Warning("The registration brought no usable token");

@@ -16,11 +16,15 @@ public:
     /// For the calls that should carry the token if there is going to be one.
     static Engine::Sequence WaitUntilStarted();
 
-    static bool IsRegistered() { return !UserToken().empty(); }
+    /// A blank token, which some earlier launch may have stored, is none: the header that would carry it says nothing,
+    /// so the installation has to register again.
+    static bool IsRegistered() { return !IsBlank(UserToken()); }
     static std::string UserToken();
     static void SetUserToken(std::string_view token);
 
 private:
+    /// Whether the text is empty or only white space.
+    static bool IsBlank(std::string_view token);
     void OnRegistered(bool ok, const std::string& reply);
 
     ManagerStatus _status = ManagerStatus::Shutdown;

@@ -74,8 +74,8 @@ std::string NetworkManager::GetNetWorkType() {
 }
 
 std::string NetworkManager::WithoutToken(const std::string& reply) {
+    if (!AccountManager::IsRegistered()) return reply;
     const std::string token = AccountManager::UserToken();
-    if (token.empty()) return reply;
     std::string masked;
     size_t from = 0;
     for (size_t at = reply.find(token); at != std::string::npos; at = reply.find(token, from)) {

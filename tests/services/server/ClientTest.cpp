@@ -91,6 +91,9 @@ TEST_F(ClientTest, ARegistrationWithoutAUsableTokenStoresNothing) {
     const std::string tooLong = Json{{"token", std::string(10'000, 'x')}}.dump();
     for (const Reply& reply : std::vector<Reply>{{R"({"token": "abc"})", 500},
                                                  {"abc"},
+                                                 {R"({"token": ""})"},
+                                                 {R"({"token": "   "})"},
+                                                 {R"({"token": " \u00a0\u2003\u3000 "})"},
                                                  {R"(["token", "abc"])"},
                                                  {R"({"token": ["abc"]})"},
                                                  {R"({"token": "abc\r\nX-Admin: 1"})"},
@@ -102,6 +105,17 @@ TEST_F(ClientTest, ARegistrationWithoutAUsableTokenStoresNothing) {
         ASSERT_FALSE(Preferences::Has("TOKEN")) << reply.body;
     }
     EXPECT_EQ(log.Count("abc"), 0);
+}
+
+TEST_F(ClientTest, ABlankStoredTokenIsNoSessionAndIsReplacedAtTheNextRegistration) {
+    AccountManager::SetUserToken("   ");
+    Get("online_release");
+    EXPECT_THAT(server.Requests().back().headers, Not(Contains(Key(TOKEN_HEADER))));
+
+    Register({Json{{"token", TOKEN}}.dump()});
+    EXPECT_THAT(server.Requests("/api/user/register"), testing::SizeIs(1));
+    Get("online_release");
+    EXPECT_THAT(server.Requests().back().headers, Contains(Pair(TOKEN_HEADER, TOKEN)));
 }
 
 TEST_F(ClientTest, ACallbackIsDroppedWithItsOwner) {
