@@ -103,11 +103,14 @@ void Exchange::Redirect(int status, const std::string& url) {
     if (!from || !to) return _job->Fail("Refused a redirect to an unusable address");
     if (from->IsSecure() && !to->IsSecure()) return _job->Fail("Refused a redirect from HTTPS to HTTP");
 
-    if (from != to) std::erase_if(request.headers, [](const Header& header) { return header.secret; });
-    if (status != STATUS_TEMPORARY_REDIRECT && status != STATUS_PERMANENT_REDIRECT) {
-        request.method = Method::Get;
-        std::erase_if(request.headers, IsContentType);
+    // The other redirects ask for a GET, which would carry nothing of what was posted and still answer 200.
+    const bool keepsMethod = status == STATUS_TEMPORARY_REDIRECT || status == STATUS_PERMANENT_REDIRECT;
+    if (request.method == Method::Post && !keepsMethod) {
+        return _job->Fail(fmt::format("Refused to repeat a POST as a GET after HTTP {}", status));
     }
+
+    if (from != to) std::erase_if(request.headers, [](const Header& header) { return header.secret; });
+    if (!keepsMethod) std::erase_if(request.headers, IsContentType);
     request.url = url;
     _job->reply.body.clear();
     Begin();

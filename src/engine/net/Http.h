@@ -7,8 +7,8 @@
 #include "engine/net/HttpMessage.h"
 
 /// The HTTP and HTTPS client. The transfers run on a thread of their own, made at the first request, so neither a
-/// launch nor a frame waits for the network. Certificates are verified, and no redirect leads from HTTPS to HTTP. Main
-/// thread only.
+/// launch nor a frame waits for the network. Certificates are verified, and no redirect leads from HTTPS to HTTP. A
+/// POST follows only the redirects that keep it a POST (307 and 308); any other fails it. Main thread only.
 namespace Engine::Http {
 
 struct Job;

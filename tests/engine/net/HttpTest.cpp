@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/net/Http.h"
@@ -83,7 +84,7 @@ TEST_F(HttpClient, AMisbehavingServerIsAFailure) {
 TEST_F(HttpClient, ASecretHeaderFollowsARedirectOnlyWithinItsOrigin) {
     TestServer other;
     server.Route("/first", RedirectTo("/second", 307));
-    server.Route("/second", RedirectTo(other.Url("/third")));
+    server.Route("/second", RedirectTo(other.Url("/third"), 308));
     other.Route("/third", {.body = "arrived"});
 
     const Http::Reply reply = Fetch({.method = Http::Method::Post,
@@ -95,9 +96,24 @@ TEST_F(HttpClient, ASecretHeaderFollowsARedirectOnlyWithinItsOrigin) {
     EXPECT_EQ(second.body, "form");
     EXPECT_TRUE(second.headers.contains("X-Token"));
     const TestServer::Request third = other.Requests().at(0);
-    EXPECT_EQ(third.method, "GET");
+    EXPECT_EQ(third.method + " " + third.body, "POST form");
     EXPECT_TRUE(third.headers.contains("X-Plain"));
     EXPECT_FALSE(third.headers.contains("X-Token"));
+}
+
+TEST_F(HttpClient, APostIsNeverRepeatedAsAGet) {
+    server.Route("/landing", {.body = "welcome"});
+    for (const int status : {301, 302, 303}) {
+        server.Route("/form", RedirectTo("/landing", status));
+        EXPECT_THAT(Fetch({.method = Http::Method::Post, .url = server.Url("/form"), .body = "form"}).error,
+                    HasSubstr(fmt::format("POST as a GET after HTTP {}", status)));
+        EXPECT_EQ(Fetch({.url = server.Url("/form")}).body, "welcome") << status;
+    }
+    const auto landings = server.Requests("/landing");
+    EXPECT_EQ(landings.size(), 3U);
+    for (const TestServer::Request& landing : landings) {
+        EXPECT_EQ(landing.method, "GET");
+    }
 }
 
 TEST_F(HttpClient, HttpsNeedsATrustedCertificateAndNeverFallsBackToHttp) {

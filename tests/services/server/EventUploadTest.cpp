@@ -72,6 +72,24 @@ TEST_F(EventUploadTest, OneBatchIsUnderWayAtATime) {
     EXPECT_THAT(BatchSizes(), ElementsAre(5, 8));
 }
 
+TEST_F(EventUploadTest, ABatchRedirectedToAGetStaysAndGoesAgain) {
+    AccountManager::SetUserToken(TOKEN);
+    server.Route("/api/accepted", Reply{"{}"});
+    for (const int status : {301, 302, 303}) {
+        server.Route("/api/event", Reply{.status = status, .headers = {{"Location", server.Url("/api/accepted")}}});
+        LogEvents(status == 301 ? 5 : 1);
+        Settle();
+        EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / IN_FLIGHT)) << status;
+    }
+    EXPECT_THAT(server.Requests("/api/accepted"), testing::IsEmpty());
+
+    server.Route("/api/event", Reply{"{}"});
+    LogEvents(1);
+    Settle();
+    EXPECT_THAT(BatchSizes(), ElementsAre(5, 5, 5, 5));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / IN_FLIGHT));
+}
+
 TEST_F(EventUploadTest, UnreadableFilesCountAsMissing) {
     AccountManager::SetUserToken(TOKEN);
     for (const char* content : {"", "{\"events\": [", "[]", R"({"clientTimestamp": 0, "events": [7], "uuid": null})"}) {
