@@ -3,6 +3,7 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/storage/DiskSpace.h"
 #include "engine/storage/SaveFiles.h"
 #include "framework/utils/IoUtils.h"
 #include "framework/utils/TimeUtils.h"
@@ -47,14 +48,29 @@ CalvraAnalyticsImpl::CalvraAnalyticsImpl()
 void CalvraAnalyticsImpl::LogEvent(std::string_view name, const AnalyticsParameters& parameters) {
     if (_cachedEvents.events.size() >= MAX_CACHED_EVENTS) {
         Log::Info("Too many events cached, ignore");
-    } else {
+    } else if (StatsEvent event{Device::Info().appVersion, TimeUtils::GetUnixTimestamp(), std::string(name),
+                                ToJson(parameters)};
+               LeavesSavesRoom(event)) {
         if (!_cachedEvents.uuid) _cachedEvents.uuid = NewGuid();
-        _cachedEvents.events.push_back(
-            {Device::Info().appVersion, TimeUtils::GetUnixTimestamp(), std::string(name), ToJson(parameters)});
+        _cachedEvents.events.push_back(std::move(event));
         IoUtils::WriteJsonFile(CACHE_FILE_NAME, _cachedEvents);
     }
     // Also after a refusal: nothing but sending makes room in a full cache.
     reportToServerIfNeed();
+}
+
+bool CalvraAnalyticsImpl::LeavesSavesRoom(const StatsEvent& event) {
+    const size_t bytes = Json(event).dump().size();
+    const bool isHoldingBack =
+        !DiskSpace::HasRoomBesideSaves(IoUtils::PersistentDataPathCombine(CACHE_FILE_NAME), bytes);
+    if (std::exchange(_isHoldingBack, isHoldingBack) != isHoldingBack) {
+        if (isHoldingBack) {
+            Log::Warning("The disk is nearly full: no events are kept, to leave the saves room");
+        } else {
+            Log::Info("Events are kept again");
+        }
+    }
+    return !isHoldingBack;
 }
 
 void CalvraAnalyticsImpl::reportToServerIfNeed() {

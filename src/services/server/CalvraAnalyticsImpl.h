@@ -23,6 +23,8 @@ public:
     void LogEvent(std::string_view name, const AnalyticsParameters& parameters);
 
 private:
+    /// While the disk has no more than the saves may need, events are dropped, as they are when the cache is full.
+    bool LeavesSavesRoom(const StatsEvent& event);
     void reportToServerIfNeed();
     /// Makes the cache the batch in flight. False, with nothing changed, if the disk refuses.
     bool TakeBatch();
@@ -31,4 +33,5 @@ private:
     StatsEventPack _cachedEvents;
     std::optional<StatsEventPack> _reportingEvents;
     bool _reporting = false;
+    bool _isHoldingBack = false;
 };

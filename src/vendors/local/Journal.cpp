@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/storage/DiskSpace.h"
 #include "engine/storage/FileDescriptor.h"
 
 using namespace Engine;
@@ -28,7 +29,7 @@ public:
     void Flush() {
         const std::scoped_lock lock(_fileMutex);
         const std::string lines = TakeQueued();
-        if (lines.empty()) return;
+        if (lines.empty() || !LeavesSavesRoom(lines.size())) return;
         try {
             MakeRoomFor(lines.size());
             Write(lines);
@@ -41,6 +42,19 @@ private:
     std::string TakeQueued() {
         const std::scoped_lock lock(_queueMutex);
         return std::exchange(_queued, {});
+    }
+
+    /// Tells once each time the disk fills up, and again when it has room.
+    bool LeavesSavesRoom(size_t bytes) {
+        const bool isHoldingBack = !DiskSpace::HasRoomBesideSaves(_file, bytes);
+        if (std::exchange(_isHoldingBack, isHoldingBack) != isHoldingBack) {
+            if (isHoldingBack) {
+                Log::Warning("{} stops growing, to leave the saves room on the disk", _file.string());
+            } else {
+                Log::Info("{} grows again", _file.string());
+            }
+        }
+        return !isHoldingBack;
     }
 
     uintmax_t FileSize() const { return std::filesystem::exists(_file) ? std::filesystem::file_size(_file) : 0; }
@@ -67,6 +81,7 @@ private:
     std::string _queued;
     std::mutex _fileMutex;  ///< Held through a whole flush, which keeps the lines in order.
     bool _hasWarned = false;
+    bool _isHoldingBack = false;
 };
 
 Journal::Journal(std::filesystem::path file, size_t capacity)

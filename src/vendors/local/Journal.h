@@ -9,7 +9,7 @@
 /// A file of JSON lines, written on a worker so that nobody waits for the disk. Safe on any thread.
 ///
 /// When the file is full it becomes "NAME.old", in place of the one before, and a new one begins. Lines that cannot be
-/// written are dropped, with one warning.
+/// written are dropped, with one warning, and so are the lines that would take the room the saves need on the disk.
 class Journal {
 public:
     static constexpr size_t DEFAULT_CAPACITY = size_t{1} << 20;
