@@ -57,8 +57,9 @@ private:
         auto city = std::make_unique<CityData>();
         city->CityId = *id;
         const auto buildings = json.find("buildings");
+        static const Json NO_BUILDINGS = Json::array();
         const bool hasList = buildings != json.end() && buildings->is_array();
-        city->Buildings = PlaceBuildings(*id, hasList ? *buildings : Json::array());
+        city->Buildings = PlaceBuildings(*id, hasList ? *buildings : NO_BUILDINGS);
         _saved.Data.Cities.Set(*id, std::move(city));
     }
 
@@ -80,6 +81,7 @@ private:
         }
 
         std::vector<BuildData> buildings;
+        buildings.reserve(placed.size());
         for (size_t id = 0; id < placed.size(); ++id) {
             buildings.push_back(placed[id].value_or(BuildData{.Id = static_cast<int>(id)}));
         }
