@@ -15,8 +15,8 @@
 /// record, is filed under another name than its id, or is not configured is left out (and starts again). A building
 /// belongs where its id says: one that is not configured, or whose id an earlier one has taken, is dropped, and a
 /// missing one is filled in with nothing built. A level is brought into the building's range, and one that is no whole
-/// number reads as 0. A number that is missing reads as 0, as the game never writes one less; the two times, which
-/// nothing reads, read as 0 when they are damaged too, and that counts as no mending.
+/// number reads as 0. As the file format has it, a number that is missing reads as 0; the two times, which nothing
+/// reads, also read as 0 when they are damaged, and neither counts as mending.
 struct SavedProgress {
     AllCityData Data;
     /// Empty when the file was taken exactly as it stands.
