@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "city/data/SavedProgress.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "framework/utils/IoUtils.h"
@@ -13,13 +16,31 @@ using namespace Engine;
 
 namespace {
 
+std::filesystem::path SavePath() {
+    return IoUtils::PersistentDataPathCombine(BuildManager::DATA_PATH);
+}
+
 void SetSaveAside(std::string_view problem) {
     try {
-        const std::filesystem::path kept = Files::SetAside(IoUtils::PersistentDataPathCombine(BuildManager::DATA_PATH));
+        const std::filesystem::path kept = Files::SetAside(SavePath());
         Log::Warning("{} cannot be used ({}) and is kept as {}", BuildManager::DATA_PATH, problem,
                      kept.filename().string());
     } catch (const std::system_error& error) {
         Log::Error("{} can neither be used ({}) nor set aside ({})", BuildManager::DATA_PATH, problem, error.what());
+    }
+}
+
+/// False when the copy could not be made, and the file must stay as it is.
+bool KeepSaveAside(std::string_view content, const std::vector<std::string>& repairs) {
+    const std::string what = fmt::format("{}", fmt::join(repairs, "; "));
+    try {
+        const std::filesystem::path kept = Files::WriteAside(SavePath(), content);
+        Log::Warning("{} was mended ({}) and is kept as it was as {}", BuildManager::DATA_PATH, what,
+                     kept.filename().string());
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("{} was mended ({}) but cannot be kept as it was ({})", BuildManager::DATA_PATH, what, error.what());
+        return false;
     }
 }
 
@@ -30,26 +51,33 @@ void BuildManager::Startup() {
     if (!TryLoad()) {
         _allCityData = AllCityData::MakeDefault(_cityConfigs);
         Save();
-    } else if (_allCityData.Cities.Count() != std::ssize(_cityConfigs)) {
-        _allCityData.AddMissingCities(_cityConfigs);
-        Save();
     }
     _allCityData.Link(_cityConfigs);
     _status = ManagerStatus::Started;
 }
 
 bool BuildManager::TryLoad() {
+    std::optional<std::string> text;
+    SavedProgress saved;
     try {
-        std::optional<AllCityData> saved = IoUtils::ReadJsonFile<AllCityData>(DATA_PATH);
-        if (!saved) return false;
-        if (saved->Version <= 0) throw std::runtime_error("it has no version");
-        saved->Link(_cityConfigs);
-        _allCityData = std::move(*saved);
-        return true;
+        text = IoUtils::ReadTextFile(DATA_PATH);
+        if (!text) return false;
+        saved = SavedProgress::Read(IoUtils::Json::parse(*text), _cityConfigs);
     } catch (const std::exception& error) {
         SetSaveAside(error.what());
         return false;
     }
+    _allCityData = std::move(saved.Data);
+    const bool isMended = !saved.Repairs.empty();
+    const bool lacksCities = _allCityData.Cities.Count() != std::ssize(_cityConfigs);
+    _allCityData.AddMissingCities(_cityConfigs);
+    // New cities alone lose nothing of the file; a mended one is kept as it was before it is replaced.
+    if (isMended) {
+        if (KeepSaveAside(*text, saved.Repairs)) Save();
+    } else if (lacksCities) {
+        Save();
+    }
+    return true;
 }
 
 void BuildManager::Save() const {

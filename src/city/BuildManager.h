@@ -16,7 +16,9 @@ public:
     static constexpr std::string_view DATA_PATH = "CityData.json";
 
     ManagerStatus status() const override { return _status; }
-    /// A save file that cannot be used is set aside, and the cities start again from nothing.
+    /// A save file that is no JSON object or has no version is set aside, and the cities start again from nothing.
+    /// Of any other, all that can be read is read, and a file that had to be mended is kept as it was before it is
+    /// written again.
     void Startup() override;
 
     const AllCityData::CityMap& GetAllCities() const { return _allCityData.Cities; }
@@ -41,7 +43,7 @@ public:
     void LogCityMaxBuildingEvent(int cityId) const;
 
 private:
-    /// False without a usable save file.
+    /// False without a save file that can be used.
     bool TryLoad();
     void Save() const;
 

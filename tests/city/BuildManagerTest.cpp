@@ -15,8 +15,41 @@ using testing::ElementsAre;
 
 namespace {
 
+constexpr int BUILDINGS = 12;
+
 std::filesystem::path InDataFolder(std::string_view name) {
     return IoUtils::PersistentDataPathCombine(name);
+}
+
+/// The records of the buildings from `from` up to `to`, at level 0, each after a comma.
+std::string Unbuilt(int from, int to = BUILDINGS) {
+    std::string records;
+    for (int id = from; id < to; ++id) {
+        records += fmt::format(R"(,{{"id":{},"lv":0,"ts":0,"ct":0}})", id);
+    }
+    return records;
+}
+
+/// A save file whose first city has these buildings, and whose other two have nothing built.
+std::string SaveWith(std::string_view firstCity) {
+    const std::string unbuilt = Unbuilt(0).substr(1);
+    return fmt::format(R"({{"v":1,"cities":{{"0":{{"id":0,"buildings":{}}},"1":{{"id":1,"buildings":[{}]}},)"
+                       R"("2":{{"id":2,"buildings":[{}]}}}}}})",
+                       firstCity, unbuilt, unbuilt);
+}
+
+/// A save file as the game writes it, with a digit for the level of each building of the first city.
+std::string SaveWithLevels(std::string_view levels) {
+    std::string records;
+    for (size_t id = 0; id < levels.size(); ++id) {
+        records += fmt::format(R"({}{{"id":{},"lv":{},"ts":0,"ct":0}})", id > 0 ? "," : "", id, levels[id]);
+    }
+    return SaveWith("[" + records + "]");
+}
+
+/// The save with one more member in its map of cities.
+std::string WithCity(std::string save, std::string_view member) {
+    return save.insert(save.size() - 2, fmt::format(",{}", member));
 }
 
 class BuildManagerTest : public ShellTest {
@@ -37,6 +70,15 @@ protected:
             building.Level = building.GetMaxLevel();
             manager.UpdateCityData(building);
         }
+    }
+
+    /// A digit for the level of each building.
+    static std::string Levels(const BuildManager& manager, int cityId) {
+        std::string levels;
+        for (const BuildData& building : manager.GetCityDataFromId(cityId)->Buildings) {
+            levels += std::to_string(building.Level);
+        }
+        return levels;
     }
 
     /// A letter for each building: built, for sale or locked.
@@ -89,35 +131,33 @@ TEST_F(BuildManagerTest, AnUpgradeIsWithinReachByItsPriceAloneEvenWhenLocked) {
 }
 
 TEST_F(BuildManagerTest, MissingCitiesAreAppendedAndACompleteSaveIsLeftAlone) {
-    const BuildManager& manager = StartWith(R"({"v":1,"cities":{"1":{"id":1,"buildings":[{"lv":2}]}}})");
+    const std::string firstOnly = R"({"v":1,"cities":{"1":{"id":1,"buildings":[{"lv":2})" + Unbuilt(1) + "]}}}";
+    const BuildManager& manager = StartWith(firstOnly);
     EXPECT_THAT(Saved(),
-                testing::StartsWith(
-                    R"({"v":1,"cities":{"1":{"id":1,"buildings":[{"id":0,"lv":2,"ts":0,"ct":0}]},"0":{"id":0,)"));
+                testing::StartsWith(R"({"v":1,"cities":{"1":{"id":1,"buildings":[{"id":0,"lv":2,"ts":0,"ct":0},)"
+                                    R"({"id":1,"lv":0,"ts":0,"ct":0},)"));
+    EXPECT_THAT(Saved(), testing::HasSubstr(R"(]},"0":{"id":0,)"));
     EXPECT_EQ(manager.GetAllCities().Count(), 3);
     EXPECT_EQ(States(manager, 2), "LLLLLLLLLLLL");
+    EXPECT_FALSE(std::filesystem::exists(InDataFolder("CityData.json.damaged"))) << "new cities lose nothing";
 
     const std::string spaced = " " + Saved();
     EXPECT_EQ(StartWith(spaced).GetAllUpgradeCount(), 2);
     EXPECT_EQ(Saved(), spaced);
 }
 
-TEST_F(BuildManagerTest, AnUnusableSaveIsSetAsideBeforeTheDefaultsAreWritten) {
+TEST_F(BuildManagerTest, ASaveThatIsNoObjectWithAVersionIsSetAsideBeforeTheDefaultsAreWritten) {
     StartWith({});
     const std::string defaults = Saved();
-    const auto withBuildings = [](std::string_view list) {
-        return fmt::format(R"({{"v":1,"cities":{{"0":{{"id":0,"buildings":{}}}}}}})", list);
-    };
     for (const std::string& save : std::vector<std::string>{
              R"({"v":1,"cit)",
              "[1]",
+             "",
+             " \n\t",
+             "null",
              R"({"cities":{}})",
-             R"({"v":1,"cities":[]})",
-             R"({"v":1,"cities":{"3":{"id":3,"buildings":[]}}})",
-             R"({"v":1,"cities":{"1":{"id":0,"buildings":[]}}})",
-             withBuildings("null"),
-             withBuildings(R"([{"lv":-1}])"),
-             withBuildings(R"([{"lv":4294967297}])"),
-             withBuildings("[{},{},{},{},{},{},{},{},{},{},{},{},{}]"),
+             R"({"v":0,"cities":{}})",
+             R"({"v":"1","cities":{}})",
          }) {
         SCOPED_TRACE(save);
         EXPECT_EQ(StartWith(save).status(), ManagerStatus::Started);
@@ -125,6 +165,55 @@ TEST_F(BuildManagerTest, AnUnusableSaveIsSetAsideBeforeTheDefaultsAreWritten) {
         EXPECT_EQ(Files::Read(InDataFolder("CityData.json.damaged")), save);
         Files::Remove(InDataFolder("CityData.json.damaged"));
     }
+}
+
+TEST_F(BuildManagerTest, ADamagedSaveLosesOnlyWhatIsDamagedAndIsKeptAsItWasWhenMended) {
+    const std::string building0 = R"({"id":0,"lv":3,"ts":0,"ct":0})";
+    struct Case {
+        std::string save;
+        std::string_view levels;
+        bool isMended;
+    };
+    for (const auto& [save, levels, isMended] : std::vector<Case>{
+             {SaveWithLevels("321000000003"), "321000000003", false},
+             {SaveWith(R"([{"id":0.0,"lv":2.0,"ts":1.5,"ct":"x"})" + Unbuilt(1) + "]"), "200000000000", false},
+             {SaveWith(R"([{"lv":1})" + Unbuilt(1) + "]"), "100000000000", false},
+             {SaveWith("[" + building0 + "]"), "300000000000", true},
+             {SaveWith("[]"), "000000000000", true},
+             {SaveWith("null"), "000000000000", true},
+             {SaveWith("[" + building0 + Unbuilt(1) + R"(,{"id":12,"lv":3}])"), "300000000000", true},
+             {SaveWith("[" + building0 + R"(,{"id":0,"lv":1})" + Unbuilt(1) + "]"), "300000000000", true},
+             {SaveWith(R"([{"id":0,"lv":1000})" + Unbuilt(1) + "]"), "300000000000", true},
+             {SaveWith(R"([{"id":0,"lv":4294967297})" + Unbuilt(1) + "]"), "300000000000", true},
+             {SaveWith(R"([{"id":0,"lv":-1},{"id":1,"lv":1.5},{"id":2,"lv":"2"},{"id":3,"lv":1})" + Unbuilt(4) + "]"),
+              "000100000000", true},
+             {SaveWith(R"([{"id":1,"lv":1},{"id":0,"lv":2})" + Unbuilt(2) + "]"), "210000000000", true},
+             {SaveWith("[" + building0 + R"(,{"id":-1,"lv":3},"x",{"id":"1","lv":3})" + Unbuilt(1) + "]"),
+              "300000000000", true},
+             {SaveWith("[" + building0 + Unbuilt(1, 5) + R"(,{"id":6,"lv":1})" + Unbuilt(7) + "]"), "300000100000",
+              true},
+             {WithCity(SaveWithLevels("300000000000"), R"("3":{"id":3,"buildings":[]})"), "300000000000", true},
+         }) {
+        SCOPED_TRACE(save);
+        const BuildManager& manager = StartWith(save);
+        EXPECT_EQ(Levels(manager, 0), levels);
+        EXPECT_EQ(manager.IsCityFullOfMaxLevel(0), levels == "333333333333");
+        EXPECT_EQ(manager.GetAllCities().Count(), 3);
+        EXPECT_EQ(Saved(), isMended ? SaveWithLevels(levels) : save);
+        EXPECT_EQ(Files::Read(InDataFolder("CityData.json.damaged")), isMended ? std::optional(save) : std::nullopt);
+        Files::Remove(InDataFolder("CityData.json.damaged"));
+    }
+}
+
+TEST_F(BuildManagerTest, ACityFiledUnderAnotherIdStartsAgainAndTheOthersKeepTheirLevels) {
+    const std::string save = R"({"v":1,"cities":{"0":{"id":0,"buildings":[{"id":0,"lv":3,"ts":0,"ct":0})" + Unbuilt(1) +
+                             R"(]},"1":{"id":2,"buildings":[{"id":0,"lv":3,"ts":0,"ct":0})" + Unbuilt(1) +
+                             R"(]},"2":{"id":2,"buildings":[)" + Unbuilt(0).substr(1) + "]}}}";
+    const BuildManager& manager = StartWith(save);
+    EXPECT_EQ(Levels(manager, 0), "300000000000");
+    EXPECT_EQ(Levels(manager, 1), "000000000000");
+    EXPECT_EQ(manager.GetAllCities().At(2).first, 1) << "appended at the end";
+    EXPECT_EQ(Files::Read(InDataFolder("CityData.json.damaged")), save);
 }
 
 TEST_F(BuildManagerTest, TheShippedCitiesHaveEveryLookOneFreeBuildingAndRisingPrices) {

@@ -10,36 +10,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class Number>
-Number ReadNumber(const Json& object, const char* key) {
-    const Json value = object.value(key, Json(0));
-    const bool fits = value.is_number_unsigned()
-                          ? std::in_range<Number>(value.get<uint64_t>())
-                          : value.is_number_integer() && std::in_range<Number>(value.get<int64_t>());
-    if (!fits) throw std::runtime_error(fmt::format("\"{}\" is not a whole number in range", key));
-    return value.get<Number>();
-}
-
-BuildData ReadBuilding(const Json& json) {
-    const BuildData building{
-        .Id = ReadNumber<int>(json, "id"),
-        .Level = ReadNumber<int>(json, "lv"),
-        .BuildTimestamp = ReadNumber<int>(json, "ts"),
-        .LastClaimCoinTime = ReadNumber<int64_t>(json, "ct"),
-    };
-    if (building.Level < 0) throw std::runtime_error("a level is negative");
-    return building;
-}
-
-std::unique_ptr<CityData> ReadCity(const Json& json) {
-    auto city = std::make_unique<CityData>();
-    city->CityId = ReadNumber<int>(json, "id");
-    for (const Json& building : json.at("buildings").get_ref<const Json::array_t&>()) {
-        city->Buildings.push_back(ReadBuilding(building));
-    }
-    return city;
-}
-
 Json WriteCity(const CityData& city) {
     Json buildings = Json::array();
     for (const BuildData& building : city.Buildings) {
@@ -106,14 +76,4 @@ void to_json(Json& json, const AllCityData& data) {
         cities[std::to_string(id)] = WriteCity(*city);
     }
     json = {{"v", data.Version}, {"cities", cities}};
-}
-
-void from_json(const Json& json, AllCityData& data) {
-    data.Version = ReadNumber<int>(json, "v");
-    for (const auto& [name, value] : json.at("cities").get_ref<const Json::object_t&>()) {
-        std::unique_ptr<CityData> city = ReadCity(value);
-        const int id = city->CityId;
-        if (name != std::to_string(id)) throw std::runtime_error(fmt::format("city {} is filed under another id", id));
-        data.Cities.Set(id, std::move(city));
-    }
 }

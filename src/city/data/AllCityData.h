@@ -31,6 +31,5 @@ struct AllCityData {
     CityMap Cities;
 };
 
+/// `SavedProgress::Read` reads it back.
 void to_json(nlohmann::ordered_json& json, const AllCityData& data);
-/// A number that is missing reads as 0. Throws for any other shape than the one written, and for a negative level.
-void from_json(const nlohmann::ordered_json& json, AllCityData& data);

@@ -28,6 +28,14 @@ void WriteThrough(const fs::path& file, std::string_view content) {
     if (fsync(output.Get()) != 0) Fail("write", file);
 }
 
+fs::path FreeAsideName(const fs::path& file) {
+    fs::path target = file.string() + ".damaged";
+    for (int number = 2; fs::exists(target); ++number) {
+        target = fmt::format("{}.damaged{}", file.string(), number);
+    }
+    return target;
+}
+
 /// Makes a rename last through a power cut. Some file systems cannot, which is no reason to fail.
 void SyncFolderOf(const fs::path& file) {
     if (const FileDescriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY); folder) fsync(folder.Get());
@@ -76,11 +84,14 @@ void Remove(const fs::path& file) {
 }
 
 fs::path SetAside(const fs::path& file) {
-    fs::path target = file.string() + ".damaged";
-    for (int number = 2; fs::exists(target); ++number) {
-        target = fmt::format("{}.damaged{}", file.string(), number);
-    }
+    fs::path target = FreeAsideName(file);
     Move(file, target);
+    return target;
+}
+
+fs::path WriteAside(const fs::path& file, std::string_view content) {
+    fs::path target = FreeAsideName(file);
+    Write(target, content);
     return target;
 }
 

@@ -20,8 +20,11 @@ void Write(const std::filesystem::path& file, std::string_view content);
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 /// A missing file is no error.
 void Remove(const std::filesystem::path& file);
-/// Moves a damaged file out of the way, to "NAME.damaged" or, if that is taken, "NAME.damaged2" and so on.
-/// Returns the new path.
+/// Moves a damaged file out of the way, to "NAME.damaged" or, if that is taken, "NAME.damaged2" and so on, so that an
+/// older copy is never lost. Returns the new path.
 std::filesystem::path SetAside(const std::filesystem::path& file);
+/// Keeps what a damaged file held under the name that `SetAside` would choose, and leaves the file where it is, for a
+/// caller that mends it and has to write it again. Returns the copy's path.
+std::filesystem::path WriteAside(const std::filesystem::path& file, std::string_view content);
 
 }  // namespace Engine::Files

@@ -1,16 +1,19 @@
 #include "engine/storage/Preferences.h"
 
 #include <map>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <variant>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFiles.h"
+#include "engine/storage/WholeNumber.h"
 
 namespace Engine::Preferences {
 namespace {
@@ -26,6 +29,10 @@ struct Store {
     /// Empty while the values live in memory only.
     std::filesystem::path file;
     bool changed = false;
+    /// The file as it was read, while it holds values that the store cannot, and which the next save would drop.
+    std::string unreadText;
+    /// Their keys, for the log.
+    std::string unreadKeys;
     bool failureLogged = false;
     int framesUntilRetry = 0;
 };
@@ -45,18 +52,32 @@ void Set(std::string_view key, Value value) {
     s_store.changed = true;
 }
 
-bool IsInt(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
-    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-}
-
 void Parse(std::string_view text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) throw std::runtime_error("not a JSON object");
+    std::string unread;
     for (const auto& [key, value] : json.items()) {
-        if (IsInt(value)) s_store.values.emplace(key, value.get<int>());
-        if (value.is_string()) s_store.values.emplace(key, value.get<std::string>());
+        if (const auto number = WholeNumber<int>(value)) {
+            s_store.values.emplace(key, *number);
+        } else if (value.is_string()) {
+            s_store.values.emplace(key, value.get<std::string>());
+        } else {
+            unread += fmt::format("{}\"{}\"", unread.empty() ? "" : ", ", key);
+        }
     }
+    if (unread.empty()) return;
+    Log::Warning("The preferences cannot hold the values of {}, which read as absent", unread);
+    s_store.unreadText = text;
+    s_store.unreadKeys = std::move(unread);
+}
+
+/// Before the values that the store could not hold are dropped, the player gets a copy of the file as it was.
+void KeepUnreadValues() {
+    if (s_store.unreadText.empty()) return;
+    const auto kept = Files::WriteAside(s_store.file, s_store.unreadText);
+    Log::Warning("The preferences are kept as {} before the values of {} are dropped", kept.string(),
+                 s_store.unreadKeys);
+    s_store.unreadText.clear();
 }
 
 std::string Serialize() {
@@ -81,6 +102,7 @@ bool Save() {
     if (SaveFiles::HasPendingProgress()) return false;
     if (!s_store.changed || s_store.file.empty()) return true;
     try {
+        KeepUnreadValues();
         Files::Write(s_store.file, Serialize());
     } catch (const std::system_error& error) {
         if (!std::exchange(s_store.failureLogged, true))

@@ -19,7 +19,10 @@ void SetString(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
 void RemoveAll();
 
-/// Reads the file of the open data folder. One that cannot be read is set aside, and the store starts empty.
+/// Reads the file of the open data folder. One that cannot be read is set aside, and the store starts empty. A whole
+/// number written with a zero fraction reads as an integer; any other value that the store cannot hold (a number out
+/// of range or with a fraction, a boolean, null, a list, an object) reads as absent, and the file is kept beside
+/// itself, as one that cannot be read is, before the first save that would drop that value.
 void Load();
 /// Ends a frame: saves the changes, but only once every `SaveFiles` write is on disk. A failure keeps the old file, is
 /// logged once, and is tried again some frames later.

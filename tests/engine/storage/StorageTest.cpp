@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -89,15 +90,71 @@ TEST_F(Storage, PreferencesAreSavedAtTheEndOfAFrameThatChangedThem) {
     EXPECT_EQ(Saved(), "");
 }
 
-TEST_F(Storage, APreferenceOfTheWrongTypeReadsAsAbsent) {
-    folder.Write("preferences.json", R"({"text": "5", "real": 1.5, "big": 2147483648, "huge": 18446744073709551615,
-                                         "flag": true, "none": null, "list": [1], "number": 2147483647})");
-    Preferences::Load();
-    for (const char* key : {"text", "real", "big", "huge", "flag", "none", "list"}) {
-        EXPECT_EQ(Preferences::GetInt(key, 7), 7) << key;
+TEST_F(Storage, AValueThatTheStoreCannotHoldReadsAsAbsentAndIsKeptBeforeASaveDropsIt) {
+    constexpr int ABSENT = 7;
+    struct Case {
+        std::string_view value;
+        int reads;
+        bool isKept;
+    };
+    for (const auto& [value, reads, isKept] : std::vector<Case>{
+             {"19", 19, false},
+             {"19.0", 19, false},
+             {"1e3", 1000, false},
+             {"-0.0", 0, false},
+             {"2147483647", 2147483647, false},
+             {"-2147483648.0", -2147483647 - 1, false},
+             {R"("5")", ABSENT, false},
+             {"19.5", ABSENT, true},
+             {"3000000000", ABSENT, true},
+             {"-2147483649", ABSENT, true},
+             {"2147483648.0", ABSENT, true},
+             {"18446744073709551615", ABSENT, true},
+             {"1e300", ABSENT, true},
+             {"true", ABSENT, true},
+             {"null", ABSENT, true},
+             {"[19]", ABSENT, true},
+             {R"({"level": 19})", ABSENT, true},
+         }) {
+        SCOPED_TRACE(value);
+        const LogCapture caseLog;
+        const std::string original = fmt::format(R"({{"name": "Ann", "puzzleIdx": {}}})", value);
+        folder.Write("preferences.json", original);
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("puzzleIdx", ABSENT), reads);
+        EXPECT_EQ(caseLog.Count(R"("puzzleIdx")"), isKept ? 1 : 0) << "the log names the key";
+
+        RunFrames(1);
+        EXPECT_EQ(Saved(), original) << "a launch that changes nothing keeps the file as it is";
+        Preferences::SetInt("coins", 1);
+        RunFrames(1);
+        EXPECT_EQ(folder.Read("preferences.json.damaged"), isKept ? original : "");
+        EXPECT_EQ(Preferences::GetString("name"), "Ann");
+
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("puzzleIdx", ABSENT), reads) << "as saved";
+        Preferences::SetInt("coins", 2);
+        RunFrames(1);
+        EXPECT_FALSE(fs::exists(folder.Path() / "preferences.json.damaged2")) << "one copy is enough";
+        fs::remove(folder.Path() / "preferences.json.damaged");
     }
-    EXPECT_EQ(Preferences::GetInt("number"), 2147483647);
-    EXPECT_EQ(Preferences::FindString("number"), std::nullopt);
+}
+
+TEST_F(Storage, TheCopyOfADroppedValueNeitherReplacesAnOlderOneNorIsSkippedOnAFullDisk) {
+    folder.Write("preferences.json.damaged", "older");
+    const std::string original = R"({"coins": 3000000000, "puzzleIdx": 19})";
+    folder.Write("preferences.json", original);
+    Preferences::Load();
+    Preferences::SetInt("puzzleIdx", 20);
+    {
+        const FullDisk full;
+        RunFrames();
+    }
+    EXPECT_EQ(Saved(), original);
+    RunFrames();
+    EXPECT_EQ(folder.Read("preferences.json.damaged"), "older");
+    EXPECT_EQ(folder.Read("preferences.json.damaged2"), original);
+    EXPECT_THAT(Saved(), HasSubstr("20"));
 }
 
 TEST_F(Storage, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
