@@ -16,8 +16,8 @@
 #include "game/board/GameController.h"
 #include "game/cars/CarController.h"
 #include "game/level/Metrics.h"
+#include "game/level/rules/Solver.h"
 #include "game/pedestrian/GrandmaController.h"
-#include "levels/rules/Solver.h"
 #include "support/BareGround.h"
 
 using namespace Engine;

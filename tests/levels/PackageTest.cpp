@@ -38,12 +38,12 @@ TEST(Audit, NamesTheLevelThatBreaksAPromise) {
         {[](Package& p) {
              p.classic[0].Wall.North = {{0, 6}};
          },
-         "classic 1 cannot be won"},
+         "classic 1 breaks a rule: car [Car2_3, North, (2,0)] is fenced in"},
         {[](Package& p) {
              p.classic[1].Obstacles = {{6, 0}};
          },
          "classic 2 is no lesson"},
-        {[](Package& p) { p.classic[8].Width = 0; }, "classic 9 is invalid"},
+        {[](Package& p) { p.classic[8].Width = 0; }, "classic 9 breaks a rule: its size"},
         {[](Package& p) { p.classic[9].Grandmas.clear(); }, "no pedestrian by level 12"},
         {[](Package& p) { p.classic[35] = p.classic[34]; }, "classic 36 repeats"},
         {[](Package& p) { std::swap(p.classic[35], p.classic[14]); }, "classic 36 is too empty"},

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/level/rules/Fairness.h"
+#include "game/level/rules/Solver.h"
+#include "levels/design/Tutorial.h"
 #include "levels/package/Fingerprint.h"
-#include "levels/rules/Fairness.h"
-#include "levels/rules/Solver.h"
 
 namespace Levels {
 namespace {

@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include "game/level/format/LevelFormat.h"
-#include "levels/rules/Solver.h"
+#include "game/level/rules/Solver.h"
 #include "play/support/Scenario.h"
 #include "play/support/VirtualDisplay.h"
 #include "support/Eventually.h"

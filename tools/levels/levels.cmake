@@ -7,7 +7,8 @@ if(NOT KESTRANE_BAKED_ASSETS)
     # The package depends on the sources that decide its bytes, and not on the program, which every change to the
     # engine links anew.
     file(GLOB level_makers CONFIGURE_DEPENDS
-         levels/rules/* levels/design/* levels/package/* ${PROJECT_SOURCE_DIR}/src/game/level/format/*)
+         levels/design/* levels/package/* ${PROJECT_SOURCE_DIR}/src/game/level/format/*
+         ${PROJECT_SOURCE_DIR}/src/game/level/rules/*)
     add_custom_command(
         OUTPUT ${KESTRANE_ARCHIVES}/puzzles
         COMMAND kestrane-levels build ${KESTRANE_ARCHIVES}/puzzles

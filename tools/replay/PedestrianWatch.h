@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/level/GrandmaData.h"
-#include "levels/rules/Solver.h"
+#include "game/level/rules/Solver.h"
 
 class CarController;
 

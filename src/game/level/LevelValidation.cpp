@@ -21,16 +21,23 @@ bool IsKnown(const CarData& car) {
            car.Orientaion <= Orientation::West;
 }
 
-Fault FindCarFault(const Puzzle& puzzle) {
+/// Whether each cell of the grid, row by row, is under a car.
+using CarCells = std::vector<bool>;
+
+size_t CellIndex(const Puzzle& puzzle, IVec2 cell) {
+    return static_cast<size_t>(cell.Y) * puzzle.Width + cell.X;
+}
+
+Fault FindCarFault(const Puzzle& puzzle, CarCells& taken) {
     if (puzzle.Cars.empty()) return "it has no cars";
-    std::vector<bool> taken(static_cast<size_t>(puzzle.Width) * puzzle.Height);
+    taken.assign(static_cast<size_t>(puzzle.Width) * puzzle.Height, false);
     for (const CarData& car : puzzle.Cars) {
         if (!IsKnown(car)) return fmt::format("car {} has an unknown type or facing", car.ToString());
         const IVec2 size = car.Footprint();
         if (!IsInside(puzzle, car.Position, size)) return fmt::format("car {} is outside the grid", car.ToString());
         for (int y = car.Position.Y; y < car.Position.Y + size.Y; ++y) {
             for (int x = car.Position.X; x < car.Position.X + size.X; ++x) {
-                auto cell = taken[static_cast<size_t>(y) * puzzle.Width + x];
+                auto cell = taken[CellIndex(puzzle, {x, y})];
                 if (cell) return fmt::format("car {} overlaps another", car.ToString());
                 cell = true;
             }
@@ -53,18 +60,28 @@ Fault FindCellFault(const Puzzle& puzzle, const std::vector<IVec2>& cells, const
     return {};
 }
 
+/// The board would put the obstacle into the car, and the car could drive off as if it were not there.
+Fault FindObstacleUnderCar(const Puzzle& puzzle, const CarCells& taken) {
+    for (const IVec2 cell : puzzle.Obstacles) {
+        if (taken[CellIndex(puzzle, cell)]) return fmt::format("obstacle {} stands under a car", cell.ToString());
+    }
+    return {};
+}
+
 }  // namespace
 
 Fault FindFault(const Puzzle& puzzle) {
     if (puzzle.Width < 1 || puzzle.Width > MAX_SIDE || puzzle.Height < 1 || puzzle.Height > MAX_SIDE) {
         return fmt::format("its size is {}x{}", puzzle.Width, puzzle.Height);
     }
-    if (auto fault = FindCarFault(puzzle)) return fault;
+    CarCells taken;
+    if (auto fault = FindCarFault(puzzle, taken)) return fault;
     if (auto fault = FindWallFault(puzzle.Wall.North, puzzle.Width)) return fault;
     if (auto fault = FindWallFault(puzzle.Wall.South, puzzle.Width)) return fault;
     if (auto fault = FindWallFault(puzzle.Wall.West, puzzle.Height)) return fault;
     if (auto fault = FindWallFault(puzzle.Wall.East, puzzle.Height)) return fault;
     if (auto fault = FindCellFault(puzzle, puzzle.Obstacles, "obstacle")) return fault;
+    if (auto fault = FindObstacleUnderCar(puzzle, taken)) return fault;
     for (const GrandmaData& grandma : puzzle.Grandmas) {
         if (auto fault = FindCellFault(puzzle, grandma.PathPoints, "path point")) return fault;
     }

@@ -47,9 +47,10 @@ public:
     explicit Fetch(const OnlinePuzzleRelease& release) {
         const auto hash = release.GetHash();
         if (!hash) return;
-        // The archive stays open while the cache moves the file to its place.
+        // The archive stays open while the cache moves the file to its place. Its levels are proven one by one as they
+        // are started: all of them at once would hold up the game.
         const auto open = [this, version = release.dataVersion](const std::filesystem::path& file) {
-            _bundle = PuzzleBundle::Open(Archive::Open(file), version);
+            _bundle = PuzzleBundle::Open(Archive::Open(file), version, LevelCheck::AllRules);
             return _bundle.has_value();
         };
         _download.emplace(DownloadCache::Request{

@@ -155,6 +155,7 @@ TEST(LevelValidation, NamesTheFaultOfALevel) {
          },
          "wall"},
         {[](Puzzle& p) { p.Obstacles[0].Y = 8; }, "obstacle"},
+        {[](Puzzle& p) { p.Obstacles[0] = p.Cars[0].Position; }, "obstacle (1,2) stands under a car"},
         {[](Puzzle& p) { p.Grandmas[0].PathPoints[1].X = 6; }, "path point"},
     };
     for (const auto& [spoil, fault] : cases) {

@@ -123,6 +123,51 @@ TEST_F(PuzzleStoreTest, TheBuiltInLevelStandsInForABadOne) {
     EXPECT_EQ(log.Count("Cannot use \"p2\" of level package 50"), 1);
 }
 
+TEST_F(PuzzleStoreTest, ADownloadedLevelThatBreaksTheRulesOfPlayIsRefused) {
+    using enum CarType;
+    using enum Orientation;
+    Launch();
+    std::vector<Puzzle> builtin;
+    for (int i = 0; i < 5; ++i) {
+        builtin.push_back(store->LoadPuzzle(i));
+    }
+
+    const Puzzle good{.Width = 50, .Height = 4, .Cars = {CarData{}}};
+    Puzzle onObstacle = good;
+    onObstacle.Obstacles = {IVec2{}};  // As [] reads.
+    Puzzle walledIn = good;
+    walledIn.Wall = {.North = {{0, 50}}, .South = {{0, 50}}, .West = {{0, 4}}, .East = {{0, 4}}};
+    Puzzle pathThroughCar = good;
+    pathThroughCar.Grandmas = {{{{0, 1}, {5, 1}}}};
+    // Four cars in a ring, bumper to bumper and walled in behind: it keeps every other rule, but nothing can move.
+    const Puzzle ring{
+        .Width = 7,
+        .Height = 7,
+        .Cars = {{Car2_5, East, {0, 5}}, {Car2_5, South, {5, 2}}, {Car2_5, West, {2, 0}}, {Car2_5, North, {0, 0}}},
+        .Wall = {.North = {{5, 7}}, .South = {{0, 2}}, .West = {{5, 7}}, .East = {{0, 2}}}};
+    Levels::Package{{good, onObstacle, walledIn, pathThroughCar, ring}, {good}}.Write(scratch.Path() / "hostile");
+    Offer(Publish(50, scratch.Read("hostile")));
+    ASSERT_TRUE(RunUntilVersion(50));
+
+    const char* refusals[] = {"p2\" of level package 50: obstacle (0,0) stands under a car",
+                              "p3\" of level package 50: car [Car2_3, North, (0,0)] is fenced in",
+                              "p4\" of level package 50: a footpath",
+                              "p5\" of level package 50: the solver cannot win it"};
+    // From the cache, as at every later start, the verdict is the same.
+    for (const int launch : {1, 2}) {
+        if (launch == 2) {
+            Launch();
+            ASSERT_TRUE(RunUntilStarted());
+        }
+        EXPECT_EQ(store->LoadPuzzle(0).Width, 50);
+        for (int i = 1; i < 5; ++i) {
+            EXPECT_EQ(store->LoadPuzzle(i), builtin[i]);
+            EXPECT_EQ(log.Count(fmt::format("Cannot use \"{}", refusals[i - 1])), launch) << refusals[i - 1];
+        }
+    }
+    EXPECT_EQ(server.Requests().size(), 1U);
+}
+
 TEST_F(PuzzleStoreTest, ABadDownloadChangesNothing) {
     Launch();
     const std::string good = Publish(50);

@@ -1,6 +1,6 @@
 #include "drive/Fingers.h"
+#include "game/level/rules/Solver.h"
 #include "game/pedestrian/GrandmaController.h"
-#include "levels/rules/Solver.h"
 #include "play/results/ResultTest.h"
 #include "play/support/Hand.h"
 #include "replay/Replay.h"

@@ -1,6 +1,6 @@
 #include "levels/design/Draft.h"
 
-#include "levels/rules/Fairness.h"
+#include "game/level/rules/Fairness.h"
 
 namespace Levels {
 namespace {

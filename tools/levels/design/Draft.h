@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/rules/Solver.h"
+#include "game/level/rules/Solver.h"
 
 namespace Levels {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/rules/Fairness.h"
+#include "game/level/rules/Fairness.h"
 
 namespace Levels {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "levels/rules/Solver.h"
+#include "game/level/rules/Solver.h"
 
 namespace Levels {
 

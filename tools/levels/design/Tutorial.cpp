@@ -1,6 +1,17 @@
 #include "levels/design/Tutorial.h"
 
+#include <algorithm>
+
 namespace Levels {
+namespace {
+
+bool CanLeaveWideLane(const Car& car, const Grid& taken) {
+    const uint64_t lane =
+        car.LaneIn(taken) | taken.Line(car.axis, car.lane - 1) | taken.Line(car.axis, car.lane + Car::WIDTH);
+    return !car.Room(lane, Way::Up) || !car.Room(lane, Way::Down);
+}
+
+}  // namespace
 
 Level MakeTutorialLevel(int index) {
     using enum CarType;
@@ -26,6 +37,19 @@ Level MakeTutorialLevel(int index) {
     Lot lot = Lot::From(LESSONS.at(index));
     Solution solution = Solve(lot).value();
     return {std::move(lot), std::move(solution)};
+}
+
+bool SuitsTutorialHand(const Lot& lot) {
+    if (!lot.walkers.empty() || lot.fixed.Touches(lot.Bounds())) return false;
+    Grid taken = lot.Taken();
+    std::vector<Car> cars = lot.cars;
+    while (!cars.empty()) {
+        const auto shown = std::ranges::find_if(cars, [&](const Car& car) { return CanLeaveWideLane(car, taken); });
+        if (shown == cars.end()) return false;
+        taken.Remove(shown->Cells());
+        cars.erase(shown);
+    }
+    return true;
 }
 
 }  // namespace Levels

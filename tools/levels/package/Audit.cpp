@@ -7,12 +7,11 @@
 
 #include <fmt/core.h>
 
-#include "game/level/LevelValidation.h"
+#include "game/level/rules/LevelRules.h"
 #include "levels/design/BossLevels.h"
 #include "levels/design/ClassicLevels.h"
 #include "levels/design/Tutorial.h"
 #include "levels/package/Fingerprint.h"
-#include "levels/rules/Fairness.h"
 
 namespace Levels {
 namespace {
@@ -97,14 +96,12 @@ private:
         std::vector<Level> levels;
         for (size_t i = 0; i < puzzles.size(); ++i) {
             const std::string name = fmt::format("{} {}", kind, i + 1);
-            const auto fault = LevelValidation::FindFault(puzzles[i]);
-            if (!Expect(!fault, name + " is invalid: " + fault.value_or(""))) continue;
+            Solution solution;
+            const auto fault = FindBrokenRule(puzzles[i], &solution);
+            if (!Expect(!fault, name + " breaks a rule: " + fault.value_or(""))) continue;
             Lot lot = Lot::From(puzzles[i]);
-            auto solution = Solve(lot);
-            if (!Expect(solution.has_value(), name + " cannot be won")) continue;
-            Expect(lot.walkers.size() <= 2 && IsWalkable(lot, *solution), name + " is unfair to its pedestrians");
             Expect(_seen.insert(Fingerprint(lot)).second, name + " repeats an earlier level");
-            levels.push_back({std::move(lot), std::move(*solution)});
+            levels.push_back({std::move(lot), std::move(solution)});
         }
         return levels;
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "levels/rules/Lot.h"
+#include "game/level/rules/Lot.h"
 
 namespace Levels {
 

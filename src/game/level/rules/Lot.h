@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/level/Puzzle.h"
-#include "levels/rules/Car.h"
+#include "game/level/rules/Car.h"
 
 namespace Levels {
 

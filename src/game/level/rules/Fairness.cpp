@@ -1,6 +1,7 @@
-#include "levels/rules/Fairness.h"
+#include "game/level/rules/Fairness.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Levels {
 namespace {
@@ -33,23 +34,22 @@ bool IsSafe(const Move& move, const std::vector<Path>& paths) {
     return true;
 }
 
-bool CanLeaveWideLane(const Car& car, const Grid& taken) {
-    const uint64_t lane =
-        car.LaneIn(taken) | taken.Line(car.axis, car.lane - 1) | taken.Line(car.axis, car.lane + Car::WIDTH);
-    return !car.Room(lane, Way::Up) || !car.Room(lane, Way::Down);
-}
-
 }  // namespace
+
+bool HasClearFootpaths(const Lot& lot) {
+    const Grid taken = lot.Taken();
+    const auto isBad = [&](const Area& leg) { return std::min(leg.width, leg.height) != 1 || taken.Touches(leg); };
+    return std::ranges::none_of(lot.walkers, [&](const GrandmaData& walker) {
+        const Path path = Legs(walker);
+        return path.empty() || std::ranges::any_of(path, isBad);
+    });
+}
 
 bool IsWalkable(const Lot& lot, const Solution& solution) {
     if (lot.walkers.empty()) return true;
-    const Grid taken = lot.Taken();
-    const auto isBad = [&](const Area& leg) { return std::min(leg.width, leg.height) != 1 || taken.Touches(leg); };
+    if (!HasClearFootpaths(lot)) return false;
     std::vector<Path> paths;
-    for (const GrandmaData& walker : lot.walkers) {
-        paths.push_back(Legs(walker));
-        if (paths.back().empty() || std::ranges::any_of(paths.back(), isBad)) return false;
-    }
+    std::ranges::transform(lot.walkers, std::back_inserter(paths), Legs);
     return std::ranges::all_of(solution.moves, [&](const Move& move) { return IsSafe(move, paths); });
 }
 
@@ -57,19 +57,6 @@ int Crossings(const GrandmaData& walker, const Solution& solution) {
     const Path path = Legs(walker);
     const auto crosses = [&](const Move& move) { return Touches(path, move.swept); };
     return static_cast<int>(std::ranges::count_if(solution.moves, crosses));
-}
-
-bool SuitsTutorialHand(const Lot& lot) {
-    if (!lot.walkers.empty() || lot.fixed.Touches(lot.Bounds())) return false;
-    Grid taken = lot.Taken();
-    std::vector<Car> cars = lot.cars;
-    while (!cars.empty()) {
-        const auto shown = std::ranges::find_if(cars, [&](const Car& car) { return CanLeaveWideLane(car, taken); });
-        if (shown == cars.end()) return false;
-        taken.Remove(shown->Cells());
-        cars.erase(shown);
-    }
-    return true;
 }
 
 }  // namespace Levels

@@ -1,4 +1,4 @@
-#include "levels/rules/Solver.h"
+#include "game/level/rules/Solver.h"
 
 #include <algorithm>
 #include <deque>

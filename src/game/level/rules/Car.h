@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/level/Orientation.h"
-#include "levels/rules/Grid.h"
+#include "game/level/rules/Grid.h"
 
 namespace Levels {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "levels/rules/Lot.h"
+#include "game/level/rules/Lot.h"
 
 namespace Levels {
 

@@ -1,4 +1,4 @@
-#include "levels/rules/Lot.h"
+#include "game/level/rules/Lot.h"
 
 #include <algorithm>
 #include <cstdlib>
