@@ -2,6 +2,8 @@
 #include "shell/IGameManager.h"
 #include "shell/Managers.h"
 #include "shell/Upcalls.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/player/UserDataManager.h"
 #include "shell/scenes/SceneUtils.h"
 
 namespace {
@@ -54,6 +56,23 @@ TEST_F(ShellScenario, TheCurtainSwallowsTouches) {
             "until !LanguagePanel"});
     EXPECT_EQ(Preferences()["locale"], "fr");
 }
+
+/// The parameter is where on the vibrate row the finger lands: its name or its switch.
+class VibrateRowScenario : public Scenario, public testing::WithParamInterface<const char*> {};
+
+TEST_P(VibrateRowScenario, SwitchesVibrationWithoutASound) {
+    LaunchHere();
+    Script({"until !Splash", "ready", "open SettingPanel", "wait 1"});
+    ASSERT_FALSE(Managers::Audio()->IsPlaying());
+    Do(std::string("tap VibrateBtn/") + GetParam());
+    EXPECT_FALSE(Managers::UserData()->IsVibrate());
+    EXPECT_FALSE(Managers::Audio()->IsPlaying());
+
+    Do("tap Languagebtn");
+    EXPECT_TRUE(Managers::Audio()->IsPlaying()) << "the other rows click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, VibrateRowScenario, testing::Values("Label", "Toggle"));
 
 class BrokenManager : public Engine::Component, public IGameManager {
 public:

@@ -17,10 +17,6 @@ namespace {
 /// Lets the player see what happened before a panel covers it.
 constexpr float RESULT_PANEL_DELAY = 0.8F;
 
-void AdvancePuzzleIndex() {
-    Managers::UserData()->SetCurrentPuzzleIndex(Managers::UserData()->CurrentPuzzleIndex() + 1);
-}
-
 }  // namespace
 
 void GameController::OnCarMoveOutPark() {
@@ -51,13 +47,8 @@ Engine::Sequence GameController::Win() {
 }
 
 void GameController::CountWin() const {
-    AdvancePuzzleIndex();
-    UserDataManager& player = *Managers::UserData();
-    if (Data->IsBoss()) {
-        player.SetCompletedBossPuzzleCount(player.CompletedBossPuzzleCount() + 1);
-    } else {
-        player.SetCompletedClassicPuzzleCount(player.CompletedClassicPuzzleCount() + 1);
-    }
+    Managers::UserData()->AdvancePuzzleIndex();
+    Managers::UserData()->CountCompletedPuzzle(Data->IsBoss());
 }
 
 void GameController::OnFailed() {
@@ -108,7 +99,7 @@ void GameController::Replay() {
 void GameController::Skip() {
     if (!BeginLeaving("Game_skip")) return;
     GameData::ClearCurrent();
-    AdvancePuzzleIndex();
+    Managers::UserData()->AdvancePuzzleIndex();
     Run(Utils::ReloadScene());
 }
 

@@ -115,6 +115,18 @@ bool UserDataManager::UseCoins(int amount, CoinUseWay way) {
     return true;
 }
 
+void UserDataManager::AdvancePuzzleIndex() {
+    SetCurrentPuzzleIndex(Saturate(int64_t{CurrentPuzzleIndex()} + 1));
+}
+
+void UserDataManager::CountCompletedPuzzle(bool isBoss) {
+    if (isBoss) {
+        SetCompletedBossPuzzleCount(Saturate(int64_t{CompletedBossPuzzleCount()} + 1));
+    } else {
+        SetCompletedClassicPuzzleCount(Saturate(int64_t{CompletedClassicPuzzleCount()} + 1));
+    }
+}
+
 float UserDataManager::GetRewardProgress(int puzzleIndex) const {
     const int levelCount = GetUpgradeLevelCount();
     return static_cast<float>(std::max(puzzleIndex, 0) % levelCount) / static_cast<float>(levelCount);

@@ -34,6 +34,9 @@ public:
         return Engine::Preferences::GetInt("completedBossPuzzleCount", GetEnterBossCount());
     }
     void SetCompletedBossPuzzleCount(int value) { Engine::Preferences::SetInt("completedBossPuzzleCount", value); }
+    /// One level further on. Like the coins, the index and the counts stop at their largest value.
+    void AdvancePuzzleIndex();
+    void CountCompletedPuzzle(bool isBoss);
 
     // Skins. The unlocked ones are decimal ids joined by ";".
     int CurrentCarSkinId() const { return Engine::Preferences::GetInt("carSkin", DEFAULT_CAR_SKIN); }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "drive/Fingers.h"
 #include "game/level/rules/Solver.h"
 #include "game/pedestrian/GrandmaController.h"
@@ -103,6 +105,34 @@ TEST_F(CampaignTest, AFreshInstallPlaysThroughTheFirstTwoBosses) {
     EXPECT_EQ(saved["coins"], 110);
     EXPECT_EQ(saved["carSkin"], 1);
     EXPECT_EQ(saved["themeSkin"], 1);
+}
+
+TEST_F(CampaignTest, AtTheLargestIndexTheCountsStayThereAndTheLastLevelIsPlayedAgain) {
+    constexpr int LAST = std::numeric_limits<int>::max();
+    // By the package's rhythm the index before the last holds a classic level, and the last a boss.
+    SetPreferences(
+        {{"puzzleIdx", LAST - 1}, {"completedClassicPuzzleCount", LAST}, {"completedBossPuzzleCount", LAST}});
+    // Past every level from which interstitials show, so none at all.
+    SetSettings({{"ad_plugin", "none"}});
+    LaunchHere();
+    Drive::AwaitPuzzleScene();
+    Replay::WinCurrentLevel();
+    Level().PlayNext();
+    AwaitReload();
+    ASSERT_TRUE(Level().Data->IsBoss());
+    Press("ChallengeBossPanel/SafeArea/ContinueBtn");
+    Replay::WinCurrentLevel();
+    Level().PlayNext();
+    AwaitReload();
+    EXPECT_EQ(Do("board")["level"], LAST);
+    Level().Skip();
+    AwaitReload();
+    EXPECT_EQ(Do("board")["level"], LAST);
+
+    const Json saved = Preferences();
+    EXPECT_EQ(saved["puzzleIdx"], LAST);
+    EXPECT_EQ(saved["completedClassicPuzzleCount"], LAST);
+    EXPECT_EQ(saved["completedBossPuzzleCount"], LAST);
 }
 
 }  // namespace

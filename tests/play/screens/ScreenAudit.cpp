@@ -80,7 +80,7 @@ void CheckText(const Text& text, Complaints& complaints) {
 
 void CheckControl(const PlacedObject& placed, Complaints& complaints) {
     const Vec2 center = placed.screenRect.Center();
-    const float reach = (SMALLEST_TARGET / 2 - 1) * PixelsPerUnit();
+    const float reach = (SMALLEST_TARGET / 2 - ROUNDING) * PixelsPerUnit();
     const auto answersAt = [&](Vec2 direction) {
         return Drive::IsWithin(InterfaceObjectAt(center + direction * reach), placed.object);
     };
