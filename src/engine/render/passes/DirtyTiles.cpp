@@ -54,6 +54,12 @@ void DirtyTiles::Mark(Rect area) {
     }
 }
 
+void DirtyTiles::Mark(const DirtyTiles& other) {
+    for (int row = 0; row < SIDE; ++row) {
+        _rows.at(row) |= other._rows.at(row);
+    }
+}
+
 bool DirtyTiles::Touches(Rect area) const {
     const Block block = BlockOf(area);
     return std::any_of(_rows.begin() + block.firstRow, _rows.begin() + block.endRow,

@@ -18,6 +18,7 @@ Rect AreaOf(const Bounds& box, const Mat4& toClip);
 class DirtyTiles {
 public:
     void Mark(Rect area);
+    void Mark(const DirtyTiles& other);
     bool Touches(Rect area) const;
     bool IsEmpty() const { return _rows == Rows{}; }
     bool IsFull() const;

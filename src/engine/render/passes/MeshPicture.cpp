@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/passes/ItemNotes.h"
 
 namespace Engine {
 namespace {
@@ -11,10 +11,6 @@ namespace {
 /// Sinks the ground by a hair, under anything else that lies at its height.
 constexpr float GROUND_SLOPE_BIAS = 0.1F;
 constexpr float GROUND_CONSTANT_BIAS = 4;
-
-uint32_t SerialOf(const Sprite* sprite) {
-    return sprite != nullptr ? sprite->Serial() : 0;
-}
 
 Rect InPixels(Rect area, Vec2 size) {
     const Vec2 low = glm::floor(area.Min() * size);
@@ -27,12 +23,12 @@ Rect InPixels(Rect area, Vec2 size) {
 MeshPicture::MeshPicture(glm::ivec2 size)
     : _antialiased(size, Surface::Kind::AntialiasedWithDepth), _resolved(size, Surface::Kind::Plain) {}
 
-void MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
-                         ItemPainter& painter) {
+DirtyTiles MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
+                               ItemPainter& painter) {
     const ShadowMap* shadows = UpdateShadows(view, meshes);
     const DirtyTiles dirty = FindChanges(view, meshes, blended);
-    if (dirty.IsEmpty()) return;
-    const Stage stage{view, dirty, shadows};
+    if (dirty.IsEmpty()) return dirty;
+    const Stage stage{view, dirty, shadows, {}};
     const Rect extent = InPixels(dirty.Extent(), _resolved.Size());
 
     _antialiased.Bind();
@@ -55,6 +51,7 @@ void MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<co
     glDisable(GL_SCISSOR_TEST);
     _resolved.Bind();
     _antialiased.Copy(extent, extent);
+    return dirty;
 }
 
 const ShadowMap* MeshPicture::UpdateShadows(const View& view, const MeshQueue& meshes) {
@@ -72,7 +69,7 @@ DirtyTiles MeshPicture::FindChanges(const View& view, const MeshQueue& meshes, s
                   Light::CurrentLighting(), Light::CurrentDirection());
     for (const auto draws : {meshes.Solids(), meshes.Grounds()}) {
         for (const MeshDraw& draw : draws) {
-            Note(draw);
+            ItemNotes::Note(_changes, draw);
         }
     }
     if (_shadows) {
@@ -80,21 +77,8 @@ DirtyTiles MeshPicture::FindChanges(const View& view, const MeshQueue& meshes, s
             _changes.Note(AreaOf(_shadows->ReachOf(caster), view.viewProjection), caster.mesh->Serial(), caster.world);
         }
     }
-    for (const Blended& item : blended) {
-        if (const auto* quad = std::get_if<Quad>(&item)) {
-            _changes.Note(view.AreaOf(*quad), quad->center, quad->right, quad->up, quad->color, SerialOf(quad->sprite),
-                          quad->isAdditive, quad->sortingOrder);
-        } else {
-            Note(*std::get<const MeshDraw*>(item));
-        }
-    }
+    ItemNotes::Note(_changes, view, blended);
     return _changes.TakeChanges();
-}
-
-void MeshPicture::Note(const MeshDraw& draw) {
-    const Material& material = *draw.material;
-    _changes.Note(draw.area, draw.mesh->Serial(), draw.submesh, draw.instance, draw.isBlended, draw.sortingOrder,
-                  SerialOf(material.texture.get()), material.unlit, material.receiveShadows, material.groundLayer);
 }
 
 /// Also confines what is drawn next to the dirty tiles.

@@ -126,7 +126,7 @@ private:
         }
         const GlyphAtlas::Entry* entry = Atlas().Find(*glyph.font, glyph.id, settings);
         if (entry == nullptr) {
-            _painter.Batch().Flush();
+            // What this frame has gathered so far may have lost its glyphs; they change, and so are drawn again next.
             Atlas().Clear();
             entry = Atlas().Find(*glyph.font, glyph.id, settings);
         }
