@@ -126,8 +126,8 @@ private:
         }
         const GlyphAtlas::Entry* entry = Atlas().Find(*glyph.font, glyph.id, settings);
         if (entry == nullptr) {
-            // What this frame has gathered so far may have lost its glyphs; they change, and so are drawn again next.
             Atlas().Clear();
+            _painter.Batch().UseGlyphs(Atlas().Sheet());
             entry = Atlas().Find(*glyph.font, glyph.id, settings);
         }
         if (entry == nullptr) return;
