@@ -103,18 +103,18 @@ void FramePainter::PrepareLayer(Layer& layer, const Camera& camera) {
 
 void FramePainter::Compose(const DirtyTiles& dirty) {
     const Vec2 size = _frame->Size();
-    const Rect share = dirty.Extent();
-    const Vec2 low = glm::floor(share.Min() * size);
-    const Rect region{low.x, low.y, std::ceil(share.XMax() * size.x) - low.x, std::ceil(share.YMax() * size.y) - low.y};
-
-    BindFrame(region);
-    if (_cameras.empty() || !_cameras.front()->Clears()) Gl::ClearColor(Vec3{0});
-    for (size_t index = 0; index < _cameras.size(); ++index) {
-        ComposeLayer(*_layers[index], dirty, region);
-    }
-    const DrawContext context{FromScreen(size), nullptr, region};
-    for (Drawable* overlay : _overlays) {
-        overlay->Draw(context);
+    dirty.Cover(_regions, HasSeveralMeshCameras() ? 1 : MOST_REGIONS);
+    for (const Rect& share : _regions) {
+        const Rect region = InPixels(share, size);
+        BindFrame(region);
+        if (_cameras.empty() || !_cameras.front()->Clears()) Gl::ClearColor(Vec3{0});
+        for (size_t index = 0; index < _cameras.size(); ++index) {
+            ComposeLayer(*_layers[index], dirty, region);
+        }
+        const DrawContext context{FromScreen(size), nullptr, region};
+        for (Drawable* overlay : _overlays) {
+            overlay->Draw(context);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
 }

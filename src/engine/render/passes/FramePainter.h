@@ -49,6 +49,8 @@ private:
     ItemPainter _painter;
     std::vector<const Camera*> _cameras;
     std::vector<Drawable*> _overlays;
+    /// Where the frame is drawn again, in shares of it.
+    std::vector<Rect> _regions;
 };
 
 }  // namespace Engine

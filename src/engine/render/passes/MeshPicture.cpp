@@ -12,12 +12,6 @@ namespace {
 constexpr float GROUND_SLOPE_BIAS = 0.1F;
 constexpr float GROUND_CONSTANT_BIAS = 4;
 
-Rect InPixels(Rect area, Vec2 size) {
-    const Vec2 low = glm::floor(area.Min() * size);
-    const Vec2 high = glm::ceil(area.Max() * size);
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 }  // namespace
 
 MeshPicture::MeshPicture(glm::ivec2 size)
@@ -28,8 +22,8 @@ DirtyTiles MeshPicture::Update(const View& view, const MeshQueue& meshes, std::s
     const ShadowMap* shadows = UpdateShadows(view, meshes);
     const DirtyTiles dirty = FindChanges(view, meshes, blended);
     if (dirty.IsEmpty()) return dirty;
-    const Stage stage{view, dirty, shadows, {}};
     const Rect extent = InPixels(dirty.Extent(), _resolved.Size());
+    const Stage stage{view, dirty, shadows, extent};
 
     _antialiased.Bind();
     glEnable(GL_STENCIL_TEST);
@@ -50,7 +44,12 @@ DirtyTiles MeshPicture::Update(const View& view, const MeshQueue& meshes, std::s
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     _resolved.Bind();
-    _antialiased.Copy(extent, extent);
+    // Resolving costs by the pixel, so only the changed parts are.
+    dirty.Cover(_regions, MOST_REGIONS);
+    for (const Rect& region : _regions) {
+        const Rect pixels = InPixels(region, _resolved.Size());
+        _antialiased.Copy(pixels, pixels);
+    }
     return dirty;
 }
 

@@ -31,6 +31,7 @@ private:
     std::optional<ShadowMap> _shadows;
     ChangeTracker _changes;
     TilePainter _eraser{TilePainter::FILL};
+    std::vector<Rect> _regions;
     /// The stencil value of this frame's dirty tiles. A new one each frame saves clearing the old.
     uint8_t _stamp = 0;
 };
