@@ -12,6 +12,8 @@ void FirstLevel(TimedGame& game);
 void Themes(TimedGame& game);
 void LargestBoss(TimedGame& game);
 void City(TimedGame& game);
+/// What still and nearly still screens cost while nobody touches them.
+void StillScreens(TimedGame& game);
 /// Plays a long run of levels.
 void Memory(TimedGame& game);
 

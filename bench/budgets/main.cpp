@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     bool usesWindow = false;
-    std::vector<std::string> parts{"launch", "first", "themes", "boss", "city", "memory"};
+    std::vector<std::string> parts{"launch", "first", "themes", "boss", "city", "still", "memory"};
     CLI::App commandLine("Plays Kestrane with a stopwatch, and prints its figures beside their budgets.");
     commandLine.add_flag("--window", usesWindow, "Presents each frame in a real window");
     commandLine.add_option("parts", parts, "What to measure; by default all")->check(CLI::IsMember(parts));
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         if (wants("themes")) Budgets::Themes(game);
         if (wants("boss")) Budgets::LargestBoss(game);
         if (wants("city")) Budgets::City(game);
+        if (wants("still")) Budgets::StillScreens(game);
         if (wants("memory")) Budgets::Memory(game);
         Table::Footing();
         return EXIT_SUCCESS;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/device/Screen.h"
+#include "engine/device/WindowLoop.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 
@@ -17,8 +18,7 @@ BenchScreen::~BenchScreen() {
 }
 
 void BenchScreen::Draw() {
-    Graphics::Draw(_window.Viewport());
-    _window.Present();
+    ShowFrame(_window);
     Graphics::Finish();
 }
 

@@ -69,6 +69,19 @@ void OnFinger(const SDL_TouchFingerEvent& event, const Window& window, void (*pu
     push(static_cast<int>(event.fingerId), window.ToScreen(Vec2{event.x, event.y} * window.Size()));
 }
 
+bool AsksForThePicture(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+    }
+}
+
 void Dispatch(const SDL_Event& event, const Window& window) {
     switch (event.type) {
     case SDL_QUIT: return Runtime::Quit();
@@ -102,12 +115,15 @@ void FollowTextInput(const Window& window) {
 
 }  // namespace
 
-void PumpWindowEvents(const Window& window) {
+bool PumpWindowEvents(const Window& window) {
     FollowTextInput(window);
+    bool asksForThePicture = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT && AsksForThePicture(event.window)) asksForThePicture = true;
         Dispatch(event, window);
     }
+    return asksForThePicture;
 }
 
 void WaitForWindowEvents() {

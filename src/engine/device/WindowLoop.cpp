@@ -56,17 +56,26 @@ void WaitWhileMinimized(const Window& window) {
 
 }  // namespace
 
+bool ShowFrame(Window& window, bool mustShow) {
+    // A still screen is neither drawn nor presented: the window keeps showing it.
+    if (!Graphics::Draw(window.Viewport(), window.PixelSize(), mustShow)) return false;
+    window.Present();
+    return true;
+}
+
 void RunWindowLoop(Window& window, std::function<void()> afterFirstFrame) {
     Pacer pacer;
     while (!Runtime::IsQuitRequested()) {
-        PumpWindowEvents(window);
-        if (window.IsMinimized()) WaitWhileMinimized(window);
+        bool mustShow = PumpWindowEvents(window);
+        if (window.IsMinimized()) {
+            WaitWhileMinimized(window);
+            mustShow = true;
+        }
 
         const Rect viewport = window.Viewport();
         Screen::SetSize(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
         Runtime::Step(pacer.BeginFrame());
-        Graphics::Draw(viewport);
-        window.Present();
+        ShowFrame(window, mustShow);
         if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
         pacer.SleepUntilNextFrame();
     }

@@ -10,5 +10,8 @@ class Window;
 /// game stands still and is silent, as it does in a phone's background. `afterFirstFrame` is for work that should not
 /// keep the window blank.
 void RunWindowLoop(Window& window, std::function<void()> afterFirstFrame);
+/// Draws a frame and presents it, unless nothing on it changed and the system still shows the last one; `mustShow` says
+/// that it does not. Returns whether it presented.
+bool ShowFrame(Window& window, bool mustShow = false);
 
 }  // namespace Engine

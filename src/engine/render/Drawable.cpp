@@ -1,5 +1,6 @@
 #include "engine/render/Drawable.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/render/Roster.h"
@@ -13,6 +14,11 @@ void Drawable::SetShown(bool shown) {
     } else {
         std::erase(Roster<Drawable>(), this);
     }
+}
+
+void Drawable::Prepare(const DrawContext& /*context*/, ChangeTracker& changes) {
+    static uint64_t s_frame = 0;
+    changes.Note(WHOLE_PICTURE, ++s_frame);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/device/Screen.h"
 #include "engine/render/passes/FramePainter.h"
@@ -11,6 +12,26 @@ namespace {
 
 std::unique_ptr<FramePainter> s_painter;
 FrameStats s_stats;
+/// Where the last frame shown went.
+Rect s_shownTarget;
+glm::ivec2 s_shownWindow{0};
+
+/// Blackens the window around the target, and nothing else.
+void ClearBars(Rect target, glm::ivec2 windowSize) {
+    const auto clear = [](float x, float y, float width, float height) {
+        if (width <= 0 || height <= 0) return;
+        glScissor(static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(width),
+                  static_cast<GLsizei>(height));
+        Gl::ClearColor(Vec3{0});
+    };
+    const Vec2 window = windowSize;
+    glEnable(GL_SCISSOR_TEST);
+    clear(0, 0, target.x, window.y);
+    clear(target.XMax(), 0, window.x - target.XMax(), window.y);
+    clear(target.x, 0, target.width, target.y);
+    clear(target.x, target.YMax(), target.width, window.y - target.YMax());
+    glDisable(GL_SCISSOR_TEST);
+}
 
 FramePainter& Painter() {
     if (!s_painter) throw std::logic_error("graphics have not been started");
@@ -21,6 +42,7 @@ FramePainter& Painter() {
 
 void Start() {
     s_painter = std::make_unique<FramePainter>();
+    s_shownWindow = {0, 0};
     glDisable(GL_DITHER);
 }
 
@@ -29,18 +51,24 @@ void Shutdown() {
     Gl::EndContext();
 }
 
-void Draw() {
-    Painter().Draw({Screen::Width(), Screen::Height()});
+bool Draw() {
+    const bool changed = Painter().Draw({Screen::Width(), Screen::Height()});
     const Gl::Tally tally = Gl::TakeTally();
     s_stats = {tally.drawCalls, tally.triangles};
+    return changed;
 }
 
-void Draw(Rect target) {
-    Draw();
+bool Draw(Rect target, glm::ivec2 windowSize, bool mustShow) {
+    const bool changed = Draw();
+    const bool moved =
+        target != std::exchange(s_shownTarget, target) || windowSize != std::exchange(s_shownWindow, windowSize);
+    if (!changed && !moved && !mustShow) return false;
+    // What a window showed is gone once it has been presented, so all of it is drawn again.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Gl::ClearColor(Vec3{0});
+    ClearBars(target, windowSize);
     const Surface& frame = *Painter().Frame();
     frame.Copy(frame.Whole(), target);
+    return true;
 }
 
 SpriteData ReadPixels() {

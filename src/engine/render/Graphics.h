@@ -16,10 +16,13 @@ void Start();
 /// Call it while the context is still current.
 void Shutdown();
 
-/// Draws a frame of the screen's size, cameras first and overlays last, and keeps it.
-void Draw();
-/// Draws a frame and copies it to a rectangle of the window, in pixels from its bottom left, with black around it.
-void Draw(Rect target);
+/// Draws a frame of the screen's size, cameras first and overlays last, and keeps it. Only what changed since the last
+/// frame is drawn again; returns whether anything did.
+bool Draw();
+/// Draws a frame and, when it changed, when the window or the target moved, or when `mustShow` is set because the
+/// system lost what was on the window, copies it to the window's framebuffer: to a rectangle, in pixels from its bottom
+/// left, with black around it. Returns whether it did so, and so whether there is a frame to present.
+bool Draw(Rect target, glm::ivec2 windowSize, bool mustShow = false);
 /// The last frame drawn, opaque.
 SpriteData ReadPixels();
 /// Waits until all drawing is done.

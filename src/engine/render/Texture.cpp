@@ -59,6 +59,13 @@ void Texture::Write(int x, int y, int width, int height, std::span<const uint8_t
     }
     _firstWrittenRow = _endWrittenRow > 0 ? std::min(_firstWrittenRow, y) : y;
     _endWrittenRow = std::max(_endWrittenRow, y + height);
+    ++_writes;
+}
+
+uint32_t Texture::Version() const {
+    // Each detail that is asked for looks a little different.
+    constexpr uint32_t DETAILS = 3;
+    return _writes * DETAILS + (_detail ? 1 + static_cast<uint32_t>(*_detail) : 0);
 }
 
 void Texture::Prepare(Detail detail) const {

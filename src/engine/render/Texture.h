@@ -43,6 +43,8 @@ public:
     void Prepare(Detail detail) const;
     /// Needs a context. It is bound in at least that detail. Also makes that unit the active one.
     void Bind(int unit = 0, Detail detail = Detail::Full) const;
+    /// Changes whenever what it shows may have changed, so that a kept picture of it is known to be out of date.
+    uint32_t Version() const;
 
 private:
     struct Unpacking;
@@ -59,6 +61,7 @@ private:
     mutable std::optional<Detail> _detail;
     mutable std::unique_ptr<Unpacking> _unpacking;
     std::vector<uint8_t> _sheet;
+    uint32_t _writes = 0;
     mutable int _firstWrittenRow = 0;
     mutable int _endWrittenRow = 0;
     mutable std::unique_ptr<Gl::Texture> _uploaded;

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/draw/CanvasBatch.h"
 #include "engine/ui/draw/CanvasDrawing.h"
 
 namespace Engine {
@@ -133,8 +134,14 @@ bool Canvas::HidesScreen() const {
     return RenderMode() != Mode::World && StandsAlone() && CanvasDrawing::CoversScreen(*this);
 }
 
+void Canvas::Prepare(const DrawContext& context, ChangeTracker& changes) {
+    if (!StandsAlone()) return;
+    if (!_batch) _batch = std::make_shared<CanvasBatch>();
+    CanvasDrawing::Prepare(*this, RectMath::ToScreenMatrix(context.viewProjection), *_batch, changes);
+}
+
 void Canvas::Draw(const DrawContext& context) {
-    if (StandsAlone()) CanvasDrawing::Draw(*this, RectMath::ToScreenMatrix(context.viewProjection));
+    if (StandsAlone() && _batch) _batch->Draw(context.region);
 }
 
 Vec2 ScreenToLocalPoint(const SceneObject& object, Vec2 screenPoint) {

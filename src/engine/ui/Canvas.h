@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
+
+class CanvasBatch;
 
 /// The root of a piece of interface. What is below it is drawn in hierarchy order: parents first, last child on top.
 ///
@@ -57,6 +60,7 @@ public:
     bool IsSeenBy(const Camera& camera) const override;
     Vec3 SortingPosition() const override;
     bool HidesScreen() const override;
+    void Prepare(const DrawContext& context, ChangeTracker& changes) override;
     void Draw(const DrawContext& context) override;
 
 private:
@@ -73,6 +77,8 @@ private:
     bool _needsCamera = false;
     float _planeDistance = 10;
     bool _overridesSorting = false;
+    /// What it showed in the last frame that it was prepared for.
+    std::shared_ptr<CanvasBatch> _batch;
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/render/Graphics.h"
@@ -115,6 +117,46 @@ TEST_F(CanvasDrawingTest, TextLooksTheSameAfterTheGlyphSheetHasRunOver) {
     EXPECT_TRUE(picture == before);
     Draw();
     EXPECT_TRUE(picture == before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasDrawingTest, AKeptScreenIsAlwaysWhatAFreshOneWouldBe) {
+    const auto moving = Show(R"({"rect": {"size": 100}, "+Image": {"color": "#F00"}})");
+    const auto label = Show(R"({"rect": {"at": [0, 300], "size": 400}, "+Text": {"text": "Parking"}})");
+    const auto cover = Show(R"({"rect": {"at": [0, -300], "size": 200}, "+Image": {}})");
+    const std::function<void()> changes[] = {
+        [&] {
+            moving->SetLocalPosition({120, 40, 0});
+        },
+        [&] { label->Get<Text>()->SetText("Parked"); },
+        [&] {
+            moving->Get<Image>()->SetColor({0, 0, 1});
+        },
+        [&] { cover->SetActive(false); },
+        // Drawn later, so it now lies over the text.
+        [&] {
+            moving->SetLocalPosition({0, 300, 0});
+        },
+    };
+    Draw();
+    SpriteData before = picture;
+    for (const auto& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        change();
+        Draw();
+        const SpriteData kept = picture;
+        // A picture or glyph that was new to GL may take one more frame to settle; then nothing is drawn.
+        Graphics::Draw();
+        EXPECT_FALSE(Graphics::Draw());
+        Graphics::Start();
+        Draw();
+        EXPECT_TRUE(kept == picture);
+        EXPECT_FALSE(picture == before);
+        before = picture;
+    }
 }
 
 }  // namespace

@@ -3,17 +3,34 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <tuple>
 
 namespace Engine {
 namespace {
 
 constexpr int BOX_CORNERS = 8;
 
+float Spread(const Rect& rectangle) {
+    return rectangle.width * rectangle.height;
+}
+
+Rect Joined(const Rect& first, const Rect& second) {
+    const Vec2 low = glm::min(first.Min(), second.Min());
+    const Vec2 high = glm::max(first.Max(), second.Max());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 uint64_t BitsBelow(int bit) {
     return bit < std::numeric_limits<uint64_t>::digits ? (uint64_t{1} << bit) - 1 : ~uint64_t{0};
 }
 
 }  // namespace
+
+Rect InPixels(Rect area, Vec2 size) {
+    const Vec2 low = glm::floor(area.Min() * size);
+    const Vec2 high = glm::ceil(area.Max() * size);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 Rect AreaOf(const Bounds& box, const Mat4& toClip) {
     Vec2 low{std::numeric_limits<float>::max()};
@@ -54,6 +71,12 @@ void DirtyTiles::Mark(Rect area) {
     }
 }
 
+void DirtyTiles::Mark(const DirtyTiles& other) {
+    for (int row = 0; row < SIDE; ++row) {
+        _rows.at(row) |= other._rows.at(row);
+    }
+}
+
 bool DirtyTiles::Touches(Rect area) const {
     const Block block = BlockOf(area);
     return std::any_of(_rows.begin() + block.firstRow, _rows.begin() + block.endRow,
@@ -78,6 +101,24 @@ void DirtyTiles::Cover(std::vector<Rect>& rectangles) const {
             rectangles.push_back(InPicture(column, row, width, height));
             left &= ~BitsBelow(column + width);
         }
+    }
+}
+
+void DirtyTiles::Cover(std::vector<Rect>& rectangles, size_t most) const {
+    Cover(rectangles);
+    while (rectangles.size() > std::max<size_t>(most, 1)) {
+        size_t keep = 0;
+        size_t drop = 1;
+        float least = std::numeric_limits<float>::max();
+        for (size_t first = 0; first < rectangles.size(); ++first) {
+            for (size_t second = first + 1; second < rectangles.size(); ++second) {
+                const float added = Spread(Joined(rectangles[first], rectangles[second])) - Spread(rectangles[first]) -
+                                    Spread(rectangles[second]);
+                if (added < least) std::tie(least, keep, drop) = std::tuple(added, first, second);
+            }
+        }
+        rectangles[keep] = Joined(rectangles[keep], rectangles[drop]);
+        rectangles.erase(rectangles.begin() + static_cast<ptrdiff_t>(drop));
     }
 }
 

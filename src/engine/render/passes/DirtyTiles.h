@@ -11,6 +11,13 @@ namespace Engine {
 /// An area of a picture runs from 0 to 1 along x and y.
 inline constexpr Rect WHOLE_PICTURE{0, 0, 1, 1};
 
+/// The most rectangles that a changed picture is drawn again in. Each costs a pass over what lies in it; more of them
+/// leave fewer unchanged pixels among the changed ones.
+inline constexpr size_t MOST_REGIONS = 8;
+
+/// An area of a picture of that size, widened to whole pixels.
+Rect InPixels(Rect area, Vec2 size);
+
 /// The area that a box covers, under a matrix that leads to clip space. Empty for a box behind the viewer.
 Rect AreaOf(const Bounds& box, const Mat4& toClip);
 
@@ -18,11 +25,15 @@ Rect AreaOf(const Bounds& box, const Mat4& toClip);
 class DirtyTiles {
 public:
     void Mark(Rect area);
+    void Mark(const DirtyTiles& other);
     bool Touches(Rect area) const;
     bool IsEmpty() const { return _rows == Rows{}; }
     bool IsFull() const;
     /// Replaces the list with rectangles that cover the marked tiles.
     void Cover(std::vector<Rect>& rectangles) const;
+    /// The same with at most `most` rectangles, which may then cover some tiles that are not marked: each pair that
+    /// adds the least is joined.
+    void Cover(std::vector<Rect>& rectangles, size_t most) const;
     /// The smallest area around the marked tiles, of which there must be one.
     Rect Extent() const;
 

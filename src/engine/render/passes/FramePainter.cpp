@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Roster.h"
+#include "engine/render/passes/ItemNotes.h"
 
 namespace Engine {
 namespace {
@@ -28,23 +30,19 @@ Mat4 FromScreen(Vec2 size) {
 
 }  // namespace
 
-void FramePainter::Draw(glm::ivec2 size) {
+bool FramePainter::Draw(glm::ivec2 size) {
     if (!_frame || _frame->Size() != size) {
         _frame.emplace(size, Surface::Kind::Plain);
         _meshPicture.reset();
+        _isSpoilt = true;
     }
     ListLayers();
-
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    BindFrame();
-    if (_cameras.empty() || !_cameras.front()->Clears()) Gl::ClearColor(Vec3{0});
-    for (const Camera* camera : _cameras) {
-        DrawCamera(*camera);
-    }
-    const DrawContext context{FromScreen(size)};
-    for (Drawable* overlay : _overlays) {
-        overlay->Draw(context);
-    }
+    DirtyTiles dirty = FindChanges(size);
+    if (std::exchange(_isSpoilt, false)) dirty.Mark(WHOLE_PICTURE);
+    if (dirty.IsEmpty()) return false;
+    Compose(dirty);
+    return true;
 }
 
 void FramePainter::ListLayers() {
@@ -61,32 +59,93 @@ void FramePainter::ListLayers() {
     if (lastCovered != _cameras.rend()) _cameras.erase(_cameras.begin(), std::prev(lastCovered.base()));
 }
 
-void FramePainter::DrawCamera(const Camera& camera) {
-    const View view(camera);
-    _meshes.Collect(view);
-    _blended.Collect(_meshes.Blended(), view);
-
-    std::span<const Blended> flat = _blended.Items();
-    if (!_meshes.IsEmpty()) {
-        const size_t amongMeshes = _blended.CountAmongMeshes();
-        if (!_meshPicture) _meshPicture.emplace(_frame->Size());
-        _meshPicture->Update(view, _meshes, flat.first(amongMeshes), _painter);
-        flat = flat.subspan(amongMeshes);
-        BindFrame();
-        _meshPicture->Result().Copy(_frame->Whole(), _frame->Whole());
-    } else if (camera.Clears()) {
-        Gl::ClearColor(camera.BackgroundColor().ToVec4());
+DirtyTiles FramePainter::FindChanges(glm::ivec2 size) {
+    while (_layers.size() < _cameras.size()) {
+        _layers.push_back(std::make_unique<Layer>());
     }
+    for (size_t index = 0; index < _cameras.size(); ++index) {
+        const Camera& camera = *_cameras[index];
+        PrepareLayer(*_layers[index], camera);
+        const Layer& layer = *_layers[index];
+        // Stands for the camera's place among the others, its view and what it clears.
+        _changes.Note(WHOLE_PICTURE, index, &camera, layer.view->viewProjection, layer.view->sortAxis, camera.Clears(),
+                      camera.BackgroundColor(), layer.meshes.IsEmpty());
+        ItemNotes::Note(_changes, *layer.view, layer.flat);
+    }
+    for (Drawable* overlay : _overlays) {
+        overlay->Prepare({FromScreen(size)}, _changes);
+    }
+    DirtyTiles dirty = _changes.TakeChanges();
 
-    DirtyTiles everywhere;
-    everywhere.Mark(WHOLE_PICTURE);
-    _painter.Draw(flat, {view, everywhere, nullptr});
+    // The cameras that see meshes share one picture of them. Where there are several, each draws it in turn.
+    if (HasSeveralMeshCameras()) {
+        dirty.Mark(WHOLE_PICTURE);
+        return dirty;
+    }
+    for (size_t index = 0; index < _cameras.size(); ++index) {
+        Layer& layer = *_layers[index];
+        if (layer.meshes.IsEmpty()) continue;
+        if (!_meshPicture) _meshPicture.emplace(size);
+        const std::span<const Blended> all = layer.blended.Items();
+        dirty.Mark(
+            _meshPicture->Update(*layer.view, layer.meshes, all.first(all.size() - layer.flat.size()), _painter));
+    }
+    return dirty;
 }
 
-void FramePainter::BindFrame() const {
+void FramePainter::PrepareLayer(Layer& layer, const Camera& camera) {
+    const View& view = layer.view.emplace(camera);
+    layer.meshes.Collect(view);
+    layer.blended.Collect(layer.meshes.Blended(), view);
+    layer.flat = layer.blended.Items();
+    if (!layer.meshes.IsEmpty()) layer.flat = layer.flat.subspan(layer.blended.CountAmongMeshes());
+}
+
+void FramePainter::Compose(const DirtyTiles& dirty) {
+    const Vec2 size = _frame->Size();
+    dirty.Cover(_regions, HasSeveralMeshCameras() ? 1 : MOST_REGIONS);
+    for (const Rect& share : _regions) {
+        const Rect region = InPixels(share, size);
+        BindFrame(region);
+        if (_cameras.empty() || !_cameras.front()->Clears()) Gl::ClearColor(Vec3{0});
+        for (size_t index = 0; index < _cameras.size(); ++index) {
+            ComposeLayer(*_layers[index], dirty, region);
+        }
+        const DrawContext context{FromScreen(size), nullptr, region};
+        for (Drawable* overlay : _overlays) {
+            overlay->Draw(context);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void FramePainter::ComposeLayer(Layer& layer, const DirtyTiles& dirty, const Rect& region) {
+    const View& view = *layer.view;
+    if (!layer.meshes.IsEmpty()) {
+        if (HasSeveralMeshCameras()) {
+            const std::span<const Blended> all = layer.blended.Items();
+            _meshPicture->Update(view, layer.meshes, all.first(all.size() - layer.flat.size()), _painter);
+            BindFrame(region);
+        }
+        _meshPicture->Result().Copy(region, region);
+    } else if (view.camera.Clears()) {
+        Gl::ClearColor(view.camera.BackgroundColor().ToVec4());
+    }
+    _painter.Draw(layer.flat, {view, dirty, nullptr, region});
+}
+
+bool FramePainter::HasSeveralMeshCameras() const {
+    const auto seesMeshes = [](const std::unique_ptr<Layer>& layer) { return !layer->meshes.IsEmpty(); };
+    return std::count_if(_layers.begin(), _layers.begin() + static_cast<ptrdiff_t>(_cameras.size()), seesMeshes) > 1;
+}
+
+void FramePainter::BindFrame(const Rect& region) const {
     _frame->Bind();
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(region.x), static_cast<GLint>(region.y), static_cast<GLsizei>(region.width),
+              static_cast<GLsizei>(region.height));
 }
 
 }  // namespace Engine

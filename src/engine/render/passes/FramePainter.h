@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,25 +10,47 @@ namespace Engine {
 
 /// Runs the passes of a frame, and owns what they keep between frames. Each part is made when first needed, so that a
 /// screen without meshes never waits for their shaders.
+///
+/// The frame is kept too. Everything on it is first noted with a change tracker, and only the part of the frame around
+/// what changed is drawn again; a frame in which nothing changed is not drawn at all.
 class FramePainter {
 public:
-    void Draw(glm::ivec2 size);
+    /// Whether the frame changed.
+    bool Draw(glm::ivec2 size);
     /// Null before the first frame.
     const Surface* Frame() const { return _frame ? &*_frame : nullptr; }
 
 private:
+    /// A camera's part of the frame.
+    struct Layer {
+        std::optional<View> view;
+        MeshQueue meshes;
+        BlendedQueue blended;
+        /// What is drawn over the picture of the meshes, without depth.
+        std::span<const Blended> flat;
+    };
+
     void ListLayers();
-    void DrawCamera(const Camera& camera);
-    /// For flat things, which are drawn over one another without depth or antialiasing.
-    void BindFrame() const;
+    /// Collects and notes what each camera and overlay shows, and brings the picture of the meshes up to date.
+    DirtyTiles FindChanges(glm::ivec2 size);
+    void PrepareLayer(Layer& layer, const Camera& camera);
+    void Compose(const DirtyTiles& dirty);
+    void ComposeLayer(Layer& layer, const DirtyTiles& dirty, const Rect& region);
+    /// For flat things, which are drawn over one another without depth or antialiasing, within the region.
+    void BindFrame(const Rect& region) const;
+    bool HasSeveralMeshCameras() const;
 
     std::optional<Surface> _frame;
+    /// Drawn in full next time, as for a new frame.
+    bool _isSpoilt = true;
     std::optional<MeshPicture> _meshPicture;
-    MeshQueue _meshes;
-    BlendedQueue _blended;
+    std::vector<std::unique_ptr<Layer>> _layers;
+    ChangeTracker _changes;
     ItemPainter _painter;
     std::vector<const Camera*> _cameras;
     std::vector<Drawable*> _overlays;
+    /// Where the frame is drawn again, in shares of it.
+    std::vector<Rect> _regions;
 };
 
 }  // namespace Engine

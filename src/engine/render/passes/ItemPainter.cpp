@@ -55,7 +55,7 @@ void ItemPainter::Draw(std::span<const Blended> items, const Stage& stage) {
         if (const auto* mesh = std::get_if<const MeshDraw*>(&item)) {
             Draw({*mesh, 1}, stage);
         } else {
-            std::get<Drawable*>(item)->Draw({view.viewProjection, &view.camera});
+            std::get<Drawable*>(item)->Draw({view.viewProjection, &view.camera, stage.region});
         }
     }
     if (_quads) _quads->Flush();

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/passes/ItemNotes.h"
 
 namespace Engine {
 namespace {
@@ -12,28 +12,18 @@ namespace {
 constexpr float GROUND_SLOPE_BIAS = 0.1F;
 constexpr float GROUND_CONSTANT_BIAS = 4;
 
-uint32_t SerialOf(const Sprite* sprite) {
-    return sprite != nullptr ? sprite->Serial() : 0;
-}
-
-Rect InPixels(Rect area, Vec2 size) {
-    const Vec2 low = glm::floor(area.Min() * size);
-    const Vec2 high = glm::ceil(area.Max() * size);
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 }  // namespace
 
 MeshPicture::MeshPicture(glm::ivec2 size)
     : _antialiased(size, Surface::Kind::AntialiasedWithDepth), _resolved(size, Surface::Kind::Plain) {}
 
-void MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
-                         ItemPainter& painter) {
+DirtyTiles MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
+                               ItemPainter& painter) {
     const ShadowMap* shadows = UpdateShadows(view, meshes);
     const DirtyTiles dirty = FindChanges(view, meshes, blended);
-    if (dirty.IsEmpty()) return;
-    const Stage stage{view, dirty, shadows};
+    if (dirty.IsEmpty()) return dirty;
     const Rect extent = InPixels(dirty.Extent(), _resolved.Size());
+    const Stage stage{view, dirty, shadows, extent};
 
     _antialiased.Bind();
     glEnable(GL_STENCIL_TEST);
@@ -54,7 +44,13 @@ void MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<co
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     _resolved.Bind();
-    _antialiased.Copy(extent, extent);
+    // Resolving costs by the pixel, so only the changed parts are.
+    dirty.Cover(_regions, MOST_REGIONS);
+    for (const Rect& region : _regions) {
+        const Rect pixels = InPixels(region, _resolved.Size());
+        _antialiased.Copy(pixels, pixels);
+    }
+    return dirty;
 }
 
 const ShadowMap* MeshPicture::UpdateShadows(const View& view, const MeshQueue& meshes) {
@@ -72,7 +68,7 @@ DirtyTiles MeshPicture::FindChanges(const View& view, const MeshQueue& meshes, s
                   Light::CurrentLighting(), Light::CurrentDirection());
     for (const auto draws : {meshes.Solids(), meshes.Grounds()}) {
         for (const MeshDraw& draw : draws) {
-            Note(draw);
+            ItemNotes::Note(_changes, draw);
         }
     }
     if (_shadows) {
@@ -80,21 +76,8 @@ DirtyTiles MeshPicture::FindChanges(const View& view, const MeshQueue& meshes, s
             _changes.Note(AreaOf(_shadows->ReachOf(caster), view.viewProjection), caster.mesh->Serial(), caster.world);
         }
     }
-    for (const Blended& item : blended) {
-        if (const auto* quad = std::get_if<Quad>(&item)) {
-            _changes.Note(view.AreaOf(*quad), quad->center, quad->right, quad->up, quad->color, SerialOf(quad->sprite),
-                          quad->isAdditive, quad->sortingOrder);
-        } else {
-            Note(*std::get<const MeshDraw*>(item));
-        }
-    }
+    ItemNotes::Note(_changes, view, blended);
     return _changes.TakeChanges();
-}
-
-void MeshPicture::Note(const MeshDraw& draw) {
-    const Material& material = *draw.material;
-    _changes.Note(draw.area, draw.mesh->Serial(), draw.submesh, draw.instance, draw.isBlended, draw.sortingOrder,
-                  SerialOf(material.texture.get()), material.unlit, material.receiveShadows, material.groundLayer);
 }
 
 /// Also confines what is drawn next to the dirty tiles.

@@ -16,14 +16,14 @@ class MeshPicture {
 public:
     explicit MeshPicture(glm::ivec2 size);
 
-    /// May leave another framebuffer bound, and blending and depth changed.
-    void Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended, ItemPainter& painter);
+    /// Returns where it changed. May leave another framebuffer bound, and blending, depth and scissor changed.
+    DirtyTiles Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
+                      ItemPainter& painter);
     const Surface& Result() const { return _resolved; }
 
 private:
     const ShadowMap* UpdateShadows(const View& view, const MeshQueue& meshes);
     DirtyTiles FindChanges(const View& view, const MeshQueue& meshes, std::span<const Blended> blended);
-    void Note(const MeshDraw& draw);
     void Erase(const DirtyTiles& dirty, Color background);
 
     Surface _antialiased;
@@ -31,6 +31,7 @@ private:
     std::optional<ShadowMap> _shadows;
     ChangeTracker _changes;
     TilePainter _eraser{TilePainter::FILL};
+    std::vector<Rect> _regions;
     /// The stencil value of this frame's dirty tiles. A new one each frame saves clearing the old.
     uint8_t _stamp = 0;
 };

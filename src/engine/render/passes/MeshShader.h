@@ -15,6 +15,8 @@ struct Stage {
     const DirtyTiles& dirty;
     /// Null when the light throws no shadows.
     const ShadowMap* shadows;
+    /// In pixels: the part of the frame that is drawn again, for drawables.
+    Rect region{};
 };
 
 /// One variant of the program that lights meshes.

@@ -1,7 +1,11 @@
 #include "engine/ui/draw/CanvasBatch.h"
 
+#include <bit>
 #include <cstddef>
+#include <limits>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -87,14 +91,20 @@ Texture::Detail DetailFor(const Texture& texture, const std::array<CanvasBatch::
 }
 
 void SetScissor(const Rect& clip) {
-    if (clip == RectMath::WholeScreen()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
     const glm::ivec2 min = glm::round(clip.Min());
-    const glm::ivec2 size = glm::ivec2{glm::round(clip.Max())} - min;
-    glEnable(GL_SCISSOR_TEST);
+    const glm::ivec2 size = glm::max(glm::ivec2{glm::round(clip.Max())} - min, 0);
     glScissor(min.x, min.y, size.x, size.y);
+}
+
+template <class T>
+size_t HashOf(std::span<const T> values) {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(values.data()), values.size_bytes()});
+}
+
+/// Rounds pixels out to whole ones, so that what touches a pixel counts as lying in it.
+Rect Widened(const Rect& area) {
+    const Vec2 low = glm::floor(area.Min());
+    return {low.x, low.y, std::ceil(area.XMax()) - low.x, std::ceil(area.YMax()) - low.y};
 }
 
 }  // namespace
@@ -113,19 +123,24 @@ public:
 
     bool IsLost() const { return _layout.IsLost(); }
 
-    void Draw(const CanvasBatch& batch) {
-        _layout.Bind();
-        _vertices.Upload(batch._vertices);
-        _indices.Upload(batch._indices);
+    void Draw(const CanvasBatch& batch, const Rect& region) {
+        bool isUploaded = false;
         for (const Run& run : batch._runs) {
-            Apply(run.state);
+            const Rect clip = RectMath::Intersection(run.state.clip, region);
+            if (clip.width <= 0 || clip.height <= 0 || !batch.AreaOf(run).Overlaps(clip)) continue;
+            if (!std::exchange(isUploaded, true)) {
+                _layout.Bind();
+                _vertices.Upload(batch._vertices);
+                _indices.Upload(batch._indices);
+            }
+            Apply(run.state, clip);
             Gl::DrawTriangles(GL_UNSIGNED_INT, run.firstIndex, run.indexCount);
         }
-        glDisable(GL_SCISSOR_TEST);
+        SetScissor(region);
     }
 
 private:
-    void Apply(const State& state) {
+    void Apply(const State& state, const Rect& clip) {
         const bool hasHole = state.hole.z > 0;
         std::optional<Shader>& shader = _shaders.at(static_cast<size_t>(state.fill) + (hasHole ? FILL_COUNT : 0));
         if (!shader) shader.emplace(static_cast<int>(state.fill), hasHole);
@@ -136,7 +151,7 @@ private:
             Gl::SetUniform(shader->holeRadius, state.hole.z);
         }
         if (state.texture != nullptr) state.texture->Bind(0, Texture::Detail::Half);
-        SetScissor(state.clip);
+        SetScissor(clip);
     }
 
     Gl::VertexArray _layout;
@@ -144,6 +159,8 @@ private:
     Gl::Buffer _indices{GL_ELEMENT_ARRAY_BUFFER};
     std::array<std::optional<Shader>, FILL_COUNT * 2> _shaders;
 };
+
+std::unique_ptr<CanvasBatch::Device> CanvasBatch::s_device;
 
 CanvasBatch::CanvasBatch() = default;
 CanvasBatch::~CanvasBatch() = default;
@@ -185,6 +202,21 @@ void CanvasBatch::AddIndices(std::span<const uint16_t> indices) {
 }
 
 void CanvasBatch::Extend(std::span<const uint16_t> indices) {
+    const uintptr_t texture = std::bit_cast<uintptr_t>(_state.texture);
+    const std::array<uint32_t, 11> state{static_cast<uint32_t>(texture),
+                                         static_cast<uint32_t>(uint64_t{texture} >> 32U),
+                                         _state.texture != nullptr ? _state.texture->Version() : 0,
+                                         static_cast<uint32_t>(_state.fill),
+                                         std::bit_cast<uint32_t>(_state.clip.x),
+                                         std::bit_cast<uint32_t>(_state.clip.y),
+                                         std::bit_cast<uint32_t>(_state.clip.width),
+                                         std::bit_cast<uint32_t>(_state.clip.height),
+                                         std::bit_cast<uint32_t>(_state.hole.x),
+                                         std::bit_cast<uint32_t>(_state.hole.y),
+                                         std::bit_cast<uint32_t>(_state.hole.z)};
+    // Mixed in order, since what is drawn later covers what came before.
+    constexpr size_t MIX = 0x9e3779b97f4a7c15U;
+    _partStates = (_partStates ^ HashOf(std::span<const uint32_t>(state))) * MIX + indices.size();
     if (_runs.empty() || _runs.back().state != _state) _runs.push_back({_state, _indices.size(), 0});
     _runs.back().indexCount += indices.size();
     for (const uint16_t index : indices) {
@@ -192,13 +224,46 @@ void CanvasBatch::Extend(std::span<const uint16_t> indices) {
     }
 }
 
-void CanvasBatch::Flush() {
+void CanvasBatch::BeginPart() {
+    _partStart = _vertices.size();
+    _partStates = 0;
+}
+
+std::optional<CanvasBatch::Part> CanvasBatch::EndPart() const {
+    if (_vertices.size() == _partStart) return std::nullopt;
+    const std::span<const Vertex> added = std::span(_vertices).subspan(_partStart);
+    Vec2 low = added.front().position;
+    Vec2 high = low;
+    for (const Vertex& vertex : added) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Rect area = RectMath::Intersection(Widened(RectMath::FromCorners(low, high)), Widened(_state.clip));
+    return Part{HashOf(added) ^ _partStates, area};
+}
+
+Rect CanvasBatch::AreaOf(const Run& run) const {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (size_t index = run.firstIndex; index < run.firstIndex + run.indexCount; ++index) {
+        const Vec2 position = _vertices[_indices[index]].position;
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    return Widened(RectMath::FromCorners(low, high));
+}
+
+void CanvasBatch::Draw(const Rect& region) {
     if (_runs.empty()) return;
-    if (!_device || _device->IsLost()) _device = std::make_unique<Device>();
-    _device->Draw(*this);
+    if (!s_device || s_device->IsLost()) s_device = std::make_unique<Device>();
+    s_device->Draw(*this, region);
+}
+
+void CanvasBatch::Clear() {
     _vertices.clear();
     _indices.clear();
     _runs.clear();
+    _partStart = 0;
 }
 
 }  // namespace Engine

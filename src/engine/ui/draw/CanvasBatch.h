@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,9 +15,18 @@ class Sprite;
 class Texture;
 
 /// Gathers triangles in screen pixels, and draws each run that shares its state with one call.
+///
+/// What is gathered is kept until it is cleared, so that it can be drawn in a later pass, and it comes in parts whose
+/// fingerprints tell whether they changed since the last frame.
 class CanvasBatch {
 public:
     using PackedColor = std::array<uint8_t, 4>;
+
+    /// What one part added, in screen pixels.
+    struct Part {
+        size_t fingerprint;
+        Rect area;
+    };
 
     struct Vertex {
         Vec2 position{0};
@@ -44,8 +54,14 @@ public:
     void AddIndices(std::span<const uint16_t> indices);
     void AddVertex(const Vertex& vertex) { _vertices.push_back(vertex); }
 
-    /// Draws what has been gathered. Needs a GL context.
-    void Flush();
+    /// What comes next belongs to a new part.
+    void BeginPart();
+    /// None for a part that added nothing.
+    std::optional<Part> EndPart() const;
+
+    /// Draws what has been gathered within the region, which the scissor is left around. Needs a GL context.
+    void Draw(const Rect& region);
+    void Clear();
 
 private:
     enum class Fill : uint8_t { Plain, Sprite, Glyphs };
@@ -66,12 +82,16 @@ private:
     class Device;
 
     void Extend(std::span<const uint16_t> indices);
+    Rect AreaOf(const Run& run) const;
 
     State _state;
+    size_t _partStart = 0;
+    size_t _partStates = 0;
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Run> _runs;
-    std::unique_ptr<Device> _device;
+    /// Shared by every batch.
+    static std::unique_ptr<Device> s_device;
 };
 
 }  // namespace Engine

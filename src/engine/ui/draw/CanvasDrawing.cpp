@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Guarded.h"
+#include "engine/device/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Quad.h"
+#include "engine/render/passes/ChangeTracker.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasItems.h"
 #include "engine/ui/Graphic.h"
@@ -16,7 +18,6 @@
 namespace Engine::CanvasDrawing {
 namespace {
 
-CanvasBatch s_batch;
 std::vector<Quad> s_particleQuads;
 
 bool IsCover(const CanvasItem& item) {
@@ -33,7 +34,7 @@ bool IsCover(const CanvasItem& item) {
            item.graphic->IsSolid();
 }
 
-void PaintParticles(const CanvasItem& item, const Transform& canvas) {
+void PaintParticles(const CanvasItem& item, const Transform& canvas, CanvasBatch& batch) {
     s_particleQuads.clear();
     item.particles->AppendQuads(s_particleQuads, canvas.Rotation() * RIGHT, canvas.Rotation() * UP);
     for (const Quad& quad : s_particleQuads) {
@@ -44,37 +45,45 @@ void PaintParticles(const CanvasItem& item, const Transform& canvas) {
         const auto corner = [&](Vec2 uv) {
             return CanvasBatch::Vertex{RectMath::Project(toScreen, uv * 2.0F - 1.0F), uv, color};
         };
-        s_batch.UseSprite(quad.sprite);
-        s_batch.AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+        batch.UseSprite(quad.sprite);
+        batch.AddQuad({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
     }
 }
 
-void Paint(const CanvasItem& item, const Canvas& canvas) {
+void Paint(const CanvasItem& item, const Canvas& canvas, CanvasBatch& batch) {
     const bool hasGraphic = item.graphic != nullptr && item.graphic->Alpha() > 0;
     if ((!hasGraphic && item.particles == nullptr) || item.clip.width <= 0 || item.clip.height <= 0) return;
     const Mat4 toScreen = item.worldToScreen * item.object->WorldMatrix();
     if (toScreen[3].w <= 0) return;  // Behind the camera.
 
-    s_batch.SetClip(item.clip);
-    s_batch.SetHole(item.hole != nullptr ? item.hole->Center() : Vec2{0},
-                    item.hole != nullptr ? item.hole->Radius() : 0);
+    batch.SetClip(item.clip);
+    batch.SetHole(item.hole != nullptr ? item.hole->Center() : Vec2{0}, item.hole != nullptr ? item.hole->Radius() : 0);
     if (hasGraphic) {
-        Painter painter(s_batch, toScreen, item.tint, item.graphic->GetColor());
+        Painter painter(batch, toScreen, item.tint, item.graphic->GetColor());
         Guarded(*item.graphic, [&] { item.graphic->Paint(painter); });
     }
-    if (item.particles != nullptr) PaintParticles(item, canvas.Object());
+    if (item.particles != nullptr) PaintParticles(item, canvas.Object(), batch);
 }
 
 }  // namespace
 
-void Draw(const Canvas& canvas, const Mat4& worldToScreen) {
+void Prepare(const Canvas& canvas, const Mat4& worldToScreen, CanvasBatch& batch, ChangeTracker& changes) {
+    batch.Clear();
     const std::span<const CanvasItem> items = CollectItems(canvas, worldToScreen, CanvasPurpose::Drawing);
     const auto lastCover = std::find_if(items.rbegin(), items.rend(), IsCover);
     const auto first = lastCover != items.rend() ? std::prev(lastCover.base()) : items.begin();
+    const Vec2 screen = Screen::Size();
+    // Where a part comes in the order counts too, as what is drawn later covers what came before.
+    uint32_t order = 0;
     for (const CanvasItem& item : std::span(first, items.end())) {
-        Paint(item, canvas);
+        batch.BeginPart();
+        Paint(item, canvas, batch);
+        if (const auto part = batch.EndPart()) {
+            const Rect area = part->area;
+            changes.Note({area.x / screen.x, area.y / screen.y, area.width / screen.x, area.height / screen.y},
+                         part->fingerprint, order++);
+        }
     }
-    s_batch.Flush();
 }
 
 bool CoversScreen(const Canvas& canvas) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/text/Font.h"
@@ -9,6 +12,9 @@
 namespace Engine {
 
 /// One sheet of fixed size that holds the glyphs in use, each at the size at which it is seen.
+///
+/// What is gathered in a frame is drawn only once all of it has been gathered, so a sheet that is cleared mid-frame is
+/// not written over: it is put aside until the next frame, and a fresh one takes its place.
 class GlyphAtlas {
 public:
     struct Entry {
@@ -16,10 +22,14 @@ public:
         Rect uv;
     };
 
-    const Texture& Sheet() const { return _sheet; }
+    GlyphAtlas();
+    ~GlyphAtlas();
+
+    /// The sheet that Find fills; it changes when the atlas is cleared.
+    const Texture& Sheet() const { return *_sheet; }
     /// Null when there is no room left for it.
     const Entry* Find(const Font& font, uint32_t glyph, const Font::RasterSettings& settings);
-    /// Starts over. What uses the sheet must have been drawn by now.
+    /// Starts over on another sheet. The glyphs found so far stay where they are until the next frame.
     void Clear();
 
 private:
@@ -27,7 +37,14 @@ private:
 
     using Key = std::tuple<uint32_t, float, float, float, const Font*>;
 
-    Texture _sheet{SIZE.x, SIZE.y};
+    struct SetAside {
+        std::unique_ptr<Texture> sheet;
+        int64_t frame;
+    };
+
+    std::unique_ptr<Texture> _sheet;
+    /// Sheets that this frame may still draw from; those of other frames are free to be filled again.
+    std::vector<SetAside> _setAside;
     std::map<Key, Entry> _entries;
     /// The sheet is filled in shelves, from left to right.
     glm::ivec2 _cursor{0};

@@ -126,8 +126,8 @@ private:
         }
         const GlyphAtlas::Entry* entry = Atlas().Find(*glyph.font, glyph.id, settings);
         if (entry == nullptr) {
-            _painter.Batch().Flush();
             Atlas().Clear();
+            _painter.Batch().UseGlyphs(Atlas().Sheet());
             entry = Atlas().Find(*glyph.font, glyph.id, settings);
         }
         if (entry == nullptr) return;
