@@ -9,6 +9,7 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/RemoteConfigKeys.h"
 #include "shell/Managers.h"
+#include "shell/assets/PictureWarmer.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/player/UserDataManager.h"
 
@@ -116,7 +117,9 @@ void GameController::OnBuildClick() {
     if (_isGameOver || !BeginLeaving("Menu_city_click")) return;
     Managers::UserData()->SetIsShowBuildNotify(false);
     _hud.RefreshBuildNotify();
-    Utils::LoadSceneAsync(*this, Utils::CITY_SCENE_NAME, [] { AssetBundleHelper::Load(Utils::CITY_NAME); });
+    Utils::LoadSceneAsync(*this, Utils::CITY_SCENE_NAME, [] {
+        if (const auto city = AssetBundleHelper::Load(Utils::CITY_NAME)) PictureWarmer::Warm(*city);
+    });
 }
 
 bool GameController::ShouldShowRateUs() const {
