@@ -224,12 +224,13 @@ void City(TimedGame& game) {
     BuildEverything();
     // The way back and a second visit count towards the peak of memory.
     Drive::LoadLevel(Classic(CLASSIC_LEVEL));
+    game.Draw();
     GameController::Current()->OnBuildClick();
-    game.Record([&] {
+    PrintWorstFrame("a first visit, in and out", game.Record([&] {
         for (const char* command : {"wait 3", "tap ExitBtn", "ready"}) {
             game.Do(command);
         }
-    });
+    }));
     const Frames wayIn = game.Record([&] {
         GameController::Current()->OnBuildClick();
         game.Do("wait 4");

@@ -9,7 +9,7 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/RemoteConfigKeys.h"
 #include "shell/Managers.h"
-#include "shell/assets/PictureWarmer.h"
+#include "shell/assets/ArchiveWarmer.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/player/UserDataManager.h"
 
@@ -117,8 +117,11 @@ void GameController::OnBuildClick() {
     if (_isGameOver || !BeginLeaving("Menu_city_click")) return;
     Managers::UserData()->SetIsShowBuildNotify(false);
     _hud.RefreshBuildNotify();
+    if (Utils::IsChangingScene()) return;
+    Run(ArchiveWarmer::Warm(std::string(Utils::CITY_NAME)));
     Utils::LoadSceneAsync(*this, Utils::CITY_SCENE_NAME, [] {
-        if (const auto city = AssetBundleHelper::Load(Utils::CITY_NAME)) PictureWarmer::Warm(*city);
+        AssetBundleHelper::Load(Utils::CITY_NAME);
+        ArchiveWarmer::Finish();
     });
 }
 
