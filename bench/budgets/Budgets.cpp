@@ -31,6 +31,8 @@ using Drive::Quantile;
 constexpr double LAUNCH_MS = 400;
 constexpr double ASSETS_MB = 40;
 constexpr double FRAME_MS = 1000.0 / 60;
+/// Two frames' time: a frame that takes longer is a stutter that the player sees.
+constexpr double WORST_FRAME_MS = 2 * FRAME_MS;
 constexpr double CLASSIC_FLOORS = 2.5;
 constexpr double BOSS_FLOORS = 4;
 constexpr double BOSS_DRAW_CALLS = 80;
@@ -107,6 +109,14 @@ void PrintMoment(std::string_view what, const Frames& frames) {
                fmt::format("median {:.1f}, longest {:.0f}", Median(times), Quantile(times, 1)));
 }
 
+/// For a moment that happens once, where a single slow frame shows. Says how much of that frame was its update.
+void PrintWorstFrame(std::string_view what, const Frames& frames) {
+    const auto worst = std::ranges::max_element(frames, {}, &FrameCost::whole);
+    const auto slow = std::ranges::count_if(frames, [](const FrameCost& frame) { return frame.whole > FRAME_MS; });
+    Table::Row(fmt::format("{}, worst frame", what), worst->whole, "ms", WORST_FRAME_MS,
+               fmt::format("update {:.1f}; {} of {} frames over {:.1f}", worst->update, slow, frames.size(), FRAME_MS));
+}
+
 void PrintInFloors(std::string_view what, const Frames& frames, double floor, double budget) {
     const double time = Median(Each(frames, &FrameCost::whole));
     Table::Row(what, time / floor, "floors", budget,
@@ -135,25 +145,38 @@ void FirstLevel(TimedGame& game) {
     game.Draw();
     Game::WarmUp();
     game.Draw();
-    PrintMoment("the splash", game.Record([] {
+    const Frames splash = game.Record([] {
         Drive::RunUntil([] { return Managers::IsReady(); }, Drive::USUAL_PATIENCE_SECONDS, "the managers");
         GameData::Begin(Classic(CLASSIC_LEVEL));
         Drive::AwaitPuzzleScene();
-    }));
+    });
+    PrintMoment("the splash", splash);
+    PrintWorstFrame("the hand-over", splash);
     PrintMoment("the cars jump in", game.Record([&] { game.WaitForCars(); }));
     PrintMoment("at rest", game.Record([&] { game.Do("wait 1"); }));
-    PrintMoment("the settings open and close", game.Record([&] {
+    const Frames settings = game.Record([&] {
         game.Do("open SettingPanel");
         game.Do("wait 1");
         game.Do("tap BackBtn");
         game.Do("ready");
-    }));
-    PrintMoment("the shop opens, all three tabs", game.Record([&] {
+    });
+    PrintMoment("the settings open and close", settings);
+    PrintWorstFrame("the settings", settings);
+    const Frames shop = game.Record([&] {
         for (const char* button : {"SkinBtn", "ExhaustBtn", "ThemeBtn", "BackBtn"}) {
             game.Do(fmt::format("tap {}", button));
             game.Do("wait 0.7");
         }
-    }));
+    });
+    PrintMoment("the shop opens, all three tabs", shop);
+    PrintWorstFrame("the shop's first opening", shop);
+    const Frames restart = game.Record([&] {
+        game.Do("tap RestartBtn");
+        game.Do("until LoadScenePanel");
+        game.Do("ready");
+    });
+    PrintMoment("a restart", restart);
+    PrintWorstFrame("a restart", restart);
     PrintMoment("the cars drive", game.Record([&] { game.Solve(CLASSIC_CARS_AT_ONCE); }));
     PrintMoment("fireworks and the win panel", game.Record([&] { game.Do("wait 4"); }));
     PrintMoment("the curtain, and the next level", game.Record([&] {
@@ -193,6 +216,7 @@ void LargestBoss(TimedGame& game) {
     std::ranges::sort(updates, std::greater());
     Table::Row("building it", updates[0] + updates[1], "ms", BUILD_MS);
     PrintMoment("the cars jump in, 95th percentile", entry);
+    PrintWorstFrame("the cars jump in", entry);
 }
 
 void City(TimedGame& game) {
@@ -200,16 +224,19 @@ void City(TimedGame& game) {
     BuildEverything();
     // The way back and a second visit count towards the peak of memory.
     Drive::LoadLevel(Classic(CLASSIC_LEVEL));
+    game.Draw();
     GameController::Current()->OnBuildClick();
-    game.Record([&] {
+    PrintWorstFrame("a first visit, in and out", game.Record([&] {
         for (const char* command : {"wait 3", "tap ExitBtn", "ready"}) {
             game.Do(command);
         }
-    });
-    PrintMoment("the way in", game.Record([&] {
+    }));
+    const Frames wayIn = game.Record([&] {
         GameController::Current()->OnBuildClick();
         game.Do("wait 4");
-    }));
+    });
+    PrintMoment("the way in", wayIn);
+    PrintWorstFrame("the way in", wayIn);
     PrintMoment("at rest", game.Record([&] { game.Do("wait 1"); }));
     PrintMoment("panning", game.Record([&] {
         game.Do("drag 400 500 140 400");

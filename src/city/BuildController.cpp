@@ -24,6 +24,7 @@
 #include "framework/ui/SetSingleCanvas.h"
 #include "shell/Managers.h"
 #include "shell/Utils.h"
+#include "shell/assets/ArchiveWarmer.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/coins/CoinAnimationController.h"
 #include "shell/ui/Panel.h"
@@ -100,6 +101,7 @@ void BuildController::OnStart() {
     BuildCities();
     CheckTutorial();
     Managers::Audio()->InitAndPlayBuildAudio();
+    Run(ArchiveWarmer::ReleaseSoon());
 }
 
 void BuildController::BuildCities() {
@@ -231,5 +233,6 @@ void BuildController::OnExitClicked() {
 
 void BuildController::UnLoadCity() {
     Managers::Audio()->CleanCachedBuildAudio();
+    ArchiveWarmer::Release();
     Utils::UnLoadAb(Utils::CITY_NAME, /*unloadAllLoadedObjects=*/true);
 }

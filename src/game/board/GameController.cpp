@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "framework/input/InputWrapper.h"
 #include "game/board/CameraFit.h"
+#include "game/board/JumpInSchedule.h"
 #include "game/board/LevelEvents.h"
 #include "game/cars/CarController.h"
 #include "game/level/Metrics.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr float ENTER_EVENT_DURATION = 0.1F;
 
 constexpr float CARS_DELAY = 0.1F;
-constexpr float CLASSIC_JUMP_INTERVAL = 0.04F;
-constexpr float BOSS_JUMP_INTERVAL = 0.05F;
 constexpr size_t MAX_JUMP_SOUNDS = 10;
 
 constexpr float TUTORIAL_DELAY = 0.2F;
@@ -114,23 +113,22 @@ Engine::Sequence GameController::BuildCars() {
     _hasCalledCars = true;
     co_await Engine::Seconds(CARS_DELAY);
     const bool isBoss = Data->IsBoss();
-    const float interval = isBoss ? BOSS_JUMP_INTERVAL : CLASSIC_JUMP_INTERVAL;
+    const JumpInSchedule schedule(isBoss,
+                                  isBoss ? _metrics->MaxRows() / 2 : static_cast<int>(Data->Puzzle.Cars.size()));
     CarSkinData& carSkin = *Managers::Skin()->GetUpdatedCurrentCarSkinData();
     Managers::Skin()->SetExhaustCurLoadedSkinRes(Managers::Skin()->GetStoredSkinId(SkinType::Exhaust));
-    Run(PlayJumpSounds(interval));
+    Run(PlayJumpSounds(schedule.Interval()));
 
     for (const CarData& record : Data->Puzzle.Cars) {
         const Ref<CarController> car = _board.BuildCar(*_metrics, record);
-        // Classic cars come one by one, a boss level's in rings from the centre outwards.
         const Engine::Vec3 offset = glm::abs(car->Object().LocalPosition());
-        car->JumpIn(interval * (isBoss ? std::max(offset.x, offset.z) : static_cast<float>(_cars.size())));
+        car->JumpIn(schedule.DelayOf(isBoss ? std::max(offset.x, offset.z) : static_cast<float>(_cars.size())));
         car->SetPuzzleIndex(Data->Index().GlobalIndex);
         car->ChangeSkin(carSkin);
         _cars.push_back(car);
     }
 
-    const int turns = isBoss ? _metrics->MaxRows() / 2 : static_cast<int>(_cars.size());
-    co_await Engine::Seconds(interval * static_cast<float>(turns));
+    co_await Engine::Seconds(schedule.UntilPlay());
     _isGameStart = true;
 }
 

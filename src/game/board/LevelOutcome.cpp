@@ -9,6 +9,7 @@
 #include "services/analytics/FirebaseManager.h"
 #include "services/analytics/RemoteConfigKeys.h"
 #include "shell/Managers.h"
+#include "shell/assets/ArchiveWarmer.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/player/UserDataManager.h"
 
@@ -107,7 +108,12 @@ void GameController::OnBuildClick() {
     if (_isGameOver || !BeginLeaving("Menu_city_click")) return;
     Managers::UserData()->SetIsShowBuildNotify(false);
     _hud.RefreshBuildNotify();
-    Utils::LoadSceneAsync(*this, Utils::CITY_SCENE_NAME, [] { AssetBundleHelper::Load(Utils::CITY_NAME); });
+    if (Utils::IsChangingScene()) return;
+    Run(ArchiveWarmer::Warm(std::string(Utils::CITY_NAME)));
+    Utils::LoadSceneAsync(*this, Utils::CITY_SCENE_NAME, [] {
+        AssetBundleHelper::Load(Utils::CITY_NAME);
+        ArchiveWarmer::Finish();
+    });
 }
 
 bool GameController::ShouldShowRateUs() const {

@@ -40,7 +40,11 @@ protected:
 
     /// Offers a package whose every level is won by driving its only car north.
     void ReleasePackage() {
-        const Puzzle level{.Width = RELEASED_WIDTH, .Height = 6, .Cars = {CarData{.Position = {3, 1}}}};
+        ReleasePackage({.Width = RELEASED_WIDTH, .Height = 6, .Cars = {CarData{.Position = {3, 1}}}});
+    }
+
+    /// Offers a package whose every level is that one.
+    void ReleasePackage(const Puzzle& level) {
         const TempFolder folder;
         Levels::Package{{level}, {level}}.Write(folder.Path() / "package");
         const std::string bytes = folder.Read("package");

@@ -1,0 +1,80 @@
+#include "shell/assets/ArchiveWarmer.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "shell/assets/AssetBundleHelper.h"
+
+namespace ArchiveWarmer {
+namespace {
+
+/// Decoding a long sound takes a few milliseconds, and reading a picture's header a tenth of one.
+constexpr int SOUNDS_A_FRAME = 1;
+constexpr int PICTURES_A_FRAME = 24;
+/// Far longer than unpacking takes: letting go of a picture that is still being unpacked waits for it.
+constexpr float KEEP_SECONDS = 1;
+
+std::shared_ptr<Engine::Archive> s_archive;
+std::deque<std::string> s_entries;
+std::vector<std::shared_ptr<Engine::Asset>> s_kept;
+
+/// False once nothing of that kind is left.
+template <class T>
+bool LoadNext() {
+    const auto entry =
+        std::ranges::find_if(s_entries, [](const std::string& name) { return name.ends_with(T::SUFFIX); });
+    if (entry == s_entries.end()) return false;
+    const std::shared_ptr<T> asset = s_archive->Load<T>(*entry);
+    s_entries.erase(entry);
+    if (!asset) return true;
+    if constexpr (std::is_same_v<T, Engine::Sprite>) asset->GetTexture().Prepare(Engine::Texture::Detail::Half);
+    s_kept.push_back(asset);
+    return true;
+}
+
+/// False once nothing is left.
+bool LoadAFrame() {
+    bool isLeft = false;
+    for (int count = 0; count < SOUNDS_A_FRAME; ++count) {
+        isLeft = LoadNext<Engine::AudioClip>() || isLeft;
+    }
+    for (int count = 0; count < PICTURES_A_FRAME; ++count) {
+        isLeft = LoadNext<Engine::Sprite>() || isLeft;
+    }
+    return isLeft;
+}
+
+}  // namespace
+
+Engine::Sequence Warm(std::string archiveName) {
+    Release();
+    s_archive = AssetBundleHelper::Load(archiveName);
+    if (!s_archive) co_return;
+    const std::vector<std::string> entries = s_archive->EntryNames();
+    s_entries.assign(entries.begin(), entries.end());
+    while (s_archive && LoadAFrame()) {
+        co_await Engine::NextFrame();
+    }
+}
+
+void Finish() {
+    while (s_archive && LoadAFrame()) {
+    }
+}
+
+Engine::Sequence ReleaseSoon() {
+    co_await Engine::Seconds(KEEP_SECONDS);
+    Release();
+}
+
+void Release() {
+    s_entries.clear();
+    s_kept.clear();
+    s_archive.reset();
+}
+
+}  // namespace ArchiveWarmer
