@@ -2,14 +2,16 @@
 
 #include "game/board/JumpInSchedule.h"
 #include "game/level/LevelValidation.h"
+#include "game/level/rules/Grid.h"
 #include "play/online/OnlineScenario.h"
 #include "replay/Replay.h"
 
 namespace {
 
-/// The largest lot that a package may hold, packed with short cars facing north, the first at the top left.
+/// The largest lot that a downloaded package may hold (its levels must be proven winnable), packed with short cars
+/// facing north, the first at the top left.
 Puzzle PackedLot() {
-    constexpr int SIDE = LevelValidation::MAX_SIDE;
+    constexpr int SIDE = Levels::Grid::MAX_SIDE;
     constexpr IVec2 CAR{2, 3};
     Puzzle lot{.Width = SIDE, .Height = SIDE};
     for (int row = SIDE / CAR.Y - 1; row >= 0; --row) {
@@ -24,7 +26,7 @@ using JumpInScenario = OnlineScenario;
 
 TEST_F(JumpInScenario, ThePackedLargestLotTakesASwipeWithinAFewSeconds) {
     const Puzzle lot = PackedLot();
-    ASSERT_EQ(lot.Cars.size(), 1650);
+    ASSERT_EQ(lot.Cars.size(), 600);
     ASSERT_FALSE(LevelValidation::FindFault(lot));
     ReleasePackage(lot);
     Launch();
