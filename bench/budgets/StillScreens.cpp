@@ -40,14 +40,18 @@ double CpuMilliseconds() {
 /// The share of a core that the frames take, each updated, drawn and presented as the window loop does, which sleeps
 /// out the rest of the beat.
 void PrintShare(TimedGame& game, std::string_view what, double budget) {
-    game.Do(fmt::format("wait {}", SETTLING_SECONDS));
+    // The settling frames are drawn too, so that the first picture of the screen, which is drawn in full, is not
+    // counted as what the still screen costs.
+    bool isMeasuring = false;
     double cpu = 0;
     Drive::WrapFrames([&](void (*step)()) {
         const double start = CpuMilliseconds();
         step();
         game.Draw();
-        cpu += CpuMilliseconds() - start;
+        if (isMeasuring) cpu += CpuMilliseconds() - start;
     });
+    Drive::RunSeconds(SETTLING_SECONDS);
+    isMeasuring = true;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         Drive::RunFrame();
     }

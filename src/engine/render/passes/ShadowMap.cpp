@@ -144,7 +144,11 @@ void ShadowMap::DrawHeights(std::span<const ShadowCaster> casters, const DirtyTi
     glDepthFunc(GL_ALWAYS);
     _eraser.Draw(dirty);
 
-    // What a caster draws beyond the dirty tiles is there already, so it needs no clipping to them.
+    // What a caster draws beyond the dirty tiles is there already, so clipping it to their extent only saves work.
+    const Rect extent = InPixels(dirty.Extent(), _size);
+    glScissor(static_cast<GLint>(extent.x), static_cast<GLint>(extent.y), static_cast<GLsizei>(extent.width),
+              static_cast<GLsizei>(extent.height));
+    glEnable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SLOPE_BIAS, CONSTANT_BIAS);
@@ -162,6 +166,7 @@ void ShadowMap::DrawHeights(std::span<const ShadowCaster> casters, const DirtyTi
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowMap::DrawMask(const DirtyTiles& dirty) {
