@@ -2,8 +2,13 @@
 
 #include <limits>
 
+#include "adsdk/WexAdHandler.h"
 #include "drive/Driver.h"
+#include "game/board/GameData.h"
 #include "play/support/ChildProcess.h"
+#include "skins/catalogue/SkinCatalogue.h"
+#include "skins/materials/MaterialExCacheMgr.h"
+#include "skins/materials/S_MaterialPropertyColorSetter.h"
 
 namespace {
 
@@ -61,7 +66,19 @@ void Scenario::Close() {
         EXPECT_EQ(_process->Finish(), _hasCommandFailed ? 1 : 0);
     }
     _process.reset();
-    _driver.reset();
+    if (_driver) {
+        _driver.reset();
+        ForgetTheGameHere();
+    }
+}
+
+void Scenario::ForgetTheGameHere() {
+    WexSdk::Scripts::WexAdHandler::Reset();
+    GameData::ClearCurrent();
+    SkinCatalogue::S_Destroy();
+    using namespace Kestrane::Script::Utils;
+    MaterialExCacheMgr::Ins().ClearCachedMaterial(/*isForce=*/true);
+    S_MaterialPropertyColorSetter::S_Destroy();
 }
 
 void Scenario::Kill() {
