@@ -2,13 +2,9 @@
 
 #include <limits>
 
-#include "adsdk/WexAdHandler.h"
 #include "drive/Driver.h"
-#include "game/board/GameData.h"
 #include "play/support/ChildProcess.h"
-#include "skins/catalogue/SkinCatalogue.h"
-#include "skins/materials/MaterialExCacheMgr.h"
-#include "skins/materials/S_MaterialPropertyColorSetter.h"
+#include "play/support/GameHere.h"
 
 namespace {
 
@@ -70,15 +66,6 @@ void Scenario::Close() {
         _driver.reset();
         ForgetTheGameHere();
     }
-}
-
-void Scenario::ForgetTheGameHere() {
-    WexSdk::Scripts::WexAdHandler::Reset();
-    GameData::ClearCurrent();
-    SkinCatalogue::S_Destroy();
-    using namespace Kestrane::Script::Utils;
-    MaterialExCacheMgr::Ins().ClearCachedMaterial(/*isForce=*/true);
-    S_MaterialPropertyColorSetter::S_Destroy();
 }
 
 void Scenario::Kill() {

@@ -58,9 +58,6 @@ protected:
     TempFolder dataFolder;
 
 private:
-    /// What a game in this process leaves behind it, the next one finds as a new process has it.
-    static void ForgetTheGameHere();
-
     TempFolder _scratch;
     std::filesystem::path _settingsFile;
     std::unique_ptr<ChildProcess> _process;
