@@ -40,6 +40,16 @@ WexAdHandler& WexAdHandler::Instance() {
     return handler;
 }
 
+void WexAdHandler::Reset() {
+    WexAdHandler& handler = Instance();
+    for (const auto& detach : handler._subscriptions) {
+        detach();
+    }
+    handler = WexAdHandler();
+    WexLogger::LogEnabled = false;
+    WexSdkAndroid::Unbind();
+}
+
 void WexAdHandler::InitSDK(bool enableAd) {
     _enableAd = enableAd;
     if (enableAd) {
@@ -49,7 +59,7 @@ void WexAdHandler::InitSDK(bool enableAd) {
     }
     AttachRewardedListeners();
     _isInitSuccess = false;
-    Bridges::WexSdkCallbacks::OnSdkInitializedCallback.Subscribe([this] { OnSdkInitializedCallback(); });
+    Listen(Bridges::WexSdkCallbacks::OnSdkInitializedCallback, [this] { OnSdkInitializedCallback(); });
     WexSdkAndroid::InitializeSdk();
 }
 

@@ -24,6 +24,10 @@ public:
     using RewardedCallback = std::function<void(bool isRewarded)>;
 
     static WexAdHandler& Instance();
+    /// Puts the ads back as they are when the process starts: unsubscribes the handler from the plugin's messages,
+    /// forgets every load state, switches the debug log off and lets go of the plugin. For tests, each of which
+    /// installs plugins of its own; others' subscriptions to these events are theirs to end.
+    static void Reset();
 
     /// Rewarded videos are in use even when the other ads are not. Call it once: each call listens anew.
     void InitSDK(bool enableAd);
@@ -138,7 +142,10 @@ private:
     void AttachBannerListeners();
     void AttachMRecListeners();
     void AttachRewardedListeners();
-    static void AttachConsentListeners();
+    void AttachConsentListeners();
+    /// Subscribes until Reset, and answers how to unsubscribe.
+    template <class Event>
+    std::function<void()> Listen(Event& event, typename Event::Subscriber listener);
     /// Subscribes until UpdateRemoveAdStatus.
     template <class Event>
     void ListenWhileEnabled(Event& event, typename Event::Subscriber listener);
@@ -152,6 +159,7 @@ private:
     bool _tempRvRewardedGotten = false;
     std::map<std::string, Status> _loadKeyValues;
     std::vector<std::function<void()>> _detachActions;
+    std::vector<std::function<void()>> _subscriptions;
 };
 
 }  // namespace WexSdk::Scripts

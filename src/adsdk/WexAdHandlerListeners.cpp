@@ -41,9 +41,19 @@ PlainEvent::Subscriber Relay(std::string_view line, const PlainEvent& event) {
 }  // namespace
 
 template <class Event>
-void WexAdHandler::ListenWhileEnabled(Event& event, typename Event::Subscriber listener) {
+std::function<void()> WexAdHandler::Listen(Event& event, typename Event::Subscriber listener) {
     const auto subscription = event.Subscribe(std::move(listener));
-    _detachActions.emplace_back([&event, subscription] { event.Unsubscribe(subscription); });
+    std::function<void()> detach = [&event, subscription] { event.Unsubscribe(subscription); };
+    _subscriptions.push_back(detach);
+    return detach;
+}
+
+// InitSDK listens for the plugin's start.
+template std::function<void()> WexAdHandler::Listen(PlainEvent& event, PlainEvent::Subscriber listener);
+
+template <class Event>
+void WexAdHandler::ListenWhileEnabled(Event& event, typename Event::Subscriber listener) {
+    _detachActions.push_back(Listen(event, std::move(listener)));
 }
 
 void WexAdHandler::AttachInterstitialListeners() {
@@ -120,34 +130,34 @@ void WexAdHandler::AttachMRecListeners() {
 
 void WexAdHandler::AttachRewardedListeners() {
     using From = WexSdkCallbacks::Rv;
-    From::OnRvAdClickedCallback.Subscribe(Relay("Rewarded_OnAdClickedEvent", RewardedVideoClickCallBack));
-    From::OnRvAdDisplayedCallback.Subscribe([this](Id id) {
+    Listen(From::OnRvAdClickedCallback, Relay("Rewarded_OnAdClickedEvent", RewardedVideoClickCallBack));
+    Listen(From::OnRvAdDisplayedCallback, [this](Id id) {
         Trace("OnAdRevenuePaidEvent", id);
         SetShownStatus(id);
         RewardedVideoPlaySuccessCallBack.Raise(id);
     });
-    From::OnRvAdFailedToDisplayCallback.Subscribe([this](Id id, Error error) {
+    Listen(From::OnRvAdFailedToDisplayCallback, [this](Id id, Error error) {
         Trace("Rewarded_OnAdDisplayFailedEvent", id, fmt::format("; ErrorInfo:{}; ", error.value_or("")));
         RewardedVideoPlayFailedCallBack.Raise(id, error);
         SetFailedStatus(id);
     });
-    From::OnRvAdClosedCallback.Subscribe([this](Id id) { OnRewardedClosed(id); });
-    From::OnRvAdLoadedCallback.Subscribe([this](Id id) {
+    Listen(From::OnRvAdClosedCallback, [this](Id id) { OnRewardedClosed(id); });
+    Listen(From::OnRvAdLoadedCallback, [this](Id id) {
         Trace("Rewarded_OnAdLoadedEvent", id);
         SetSuccessStatus(id);
         RewardedVideoLoadedSuccessCallBack.Raise(id);
     });
-    From::OnRvAdLoadFailedCallback.Subscribe([this](Id id, Error error) {
+    Listen(From::OnRvAdLoadFailedCallback, [this](Id id, Error error) {
         TraceFailure("Rewarded_OnAdLoadFailedEvent", id, error);
         SetFailedStatus(id);
         RewardedVideoLoadedFailedCallBack.Raise(id, error);
     });
-    From::OnRvAdRewardedCallback.Subscribe([this](Id id, const std::string& label, int amount) {
+    Listen(From::OnRvAdRewardedCallback, [this](Id id, const std::string& label, int amount) {
         Trace("Rewarded_OnAdReceivedRewardEvent", id, fmt::format("; Label:{}; Amount:{};", label, amount));
         _tempRvRewardedGotten = true;
         RewardedVideoGetRewardCallBack.Raise(id, label, amount);
     });
-    From::OnRvAdOpenedCallback.Subscribe([](Id id) {
+    Listen(From::OnRvAdOpenedCallback, [](Id id) {
         Trace("Rewarded_OnAdOpenedEvent", id, "");
         RewardedVideoOpenedCallBack.Raise(id);
     });
@@ -167,9 +177,9 @@ void WexAdHandler::OnRewardedClosed(Id id) {
 
 void WexAdHandler::AttachConsentListeners() {
     using From = WexSdkCallbacks::GDPR;
-    From::OnGdprAcceptCallback.Subscribe(Relay("GDPR_OnAcceptEvent;", GdprAcceptedCallback));
-    From::OnGdprRejectCallback.Subscribe(Relay("GDPR_OnRejectEvent;", GdprRejectCallback));
-    From::OnGdprUnsetCallback.Subscribe(Relay("GDPR_OnUnsetEvent;", GdprUnsetCallback));
+    Listen(From::OnGdprAcceptCallback, Relay("GDPR_OnAcceptEvent;", GdprAcceptedCallback));
+    Listen(From::OnGdprRejectCallback, Relay("GDPR_OnRejectEvent;", GdprRejectCallback));
+    Listen(From::OnGdprUnsetCallback, Relay("GDPR_OnUnsetEvent;", GdprUnsetCallback));
 }
 
 }  // namespace WexSdk::Scripts

@@ -7,11 +7,11 @@ class CallbacksTest : public AdSdkTest {
 protected:
     CallbacksTest() {
         WexSdkAndroid::Bind();
-        WexSdkCallbacks::GDPR::OnGdprAcceptCallback.Subscribe([this] { heard.emplace_back("accept"); });
-        WexSdkCallbacks::Banner::OnBannerLoadedCallback.Subscribe([this](const auto& id) { heard.push_back(id); });
-        WexSdkCallbacks::Rv::OnRvAdFailedToDisplayCallback.Subscribe(
-            [this](const auto& id, const auto& error) { heard.push_back(id + " " + error.value_or("null")); });
-        WexSdkCallbacks::Rv::OnRvAdRewardedCallback.Subscribe([this](const auto& id, const auto& label, int amount) {
+        Hear(WexSdkCallbacks::GDPR::OnGdprAcceptCallback, [this] { heard.emplace_back("accept"); });
+        Hear(WexSdkCallbacks::Banner::OnBannerLoadedCallback, [this](const auto& id) { heard.push_back(id); });
+        Hear(WexSdkCallbacks::Rv::OnRvAdFailedToDisplayCallback,
+             [this](const auto& id, const auto& error) { heard.push_back(id + " " + error.value_or("null")); });
+        Hear(WexSdkCallbacks::Rv::OnRvAdRewardedCallback, [this](const auto& id, const auto& label, int amount) {
             heard.push_back(fmt::format("{} {} {}", id, label, amount));
         });
     }

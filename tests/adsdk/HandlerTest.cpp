@@ -1,5 +1,6 @@
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "AdSdkTest.h"
@@ -142,7 +143,7 @@ TEST_F(HandlerTest, EveryMessageRaisesItsOwnEventOncePerInit) {
     Start();
     std::vector<std::string> heard;
     const auto check = [&](const std::string& what, auto& event) {
-        event.Subscribe([&heard, what](const auto&... /*details*/) { heard.push_back(what); });
+        Hear(event, [&heard, what](const auto&... /*details*/) { heard.push_back(what); });
         Report(what, "any");
         EXPECT_THAT(std::exchange(heard, {}), ElementsAre(what));
     };
@@ -175,6 +176,32 @@ TEST_F(HandlerTest, EveryMessageRaisesItsOwnEventOncePerInit) {
     handler.InitSDK(true);
     Report("RvOpened", "any");
     EXPECT_THAT(heard, ElementsAre("RvOpened", "RvOpened"));
+}
+
+TEST_F(HandlerTest, AfterAResetItListensOnceAndCallsOnlyThePluginInstalledSince) {
+    Start();
+    handler.SetLoggerEnable(true);
+    Report("RvLoaded", "rv");
+
+    Engine::Runtime::Shutdown();
+    WexAdHandler::Reset();
+    Engine::Runtime::Start();
+    const int debugLines = log.Count("WEX_AD_SDK");
+    const auto next = std::make_shared<RecordingPlugins>();
+    Vendors::Install({.plugins = next});
+    EXPECT_FALSE(handler.Initialized());
+    EXPECT_TRUE(handler.IsIdleStatus("rv"));
+
+    int opened = 0;
+    Hear(WexAdHandler::RewardedVideoOpenedCallBack, [&opened](const std::string& /*id*/) { ++opened; });
+    handler.InitSDK(true);
+    Report("SdkInitialized", "");
+    Report("RvOpened", "rv");
+    EXPECT_EQ(opened, 1);
+    EXPECT_THAT(Calls(), ElementsAre("enableAdLog(true)"));
+    EXPECT_THAT(next->TakeCalls(), testing::Contains("initializeSdk()"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_EQ(log.Count("WEX_AD_SDK"), debugLines) << "the debug log is off again";
 }
 
 TEST_F(HandlerTest, RetriesBackOffAndEndAtTheNinthFailure) {
@@ -210,12 +237,16 @@ using HandlerThreadsTest = HandlerTest;
 TEST_F(HandlerThreadsTest, EventsMayBeSubscribedToWhileTheyAreRaised) {
     constexpr int ROUNDS = 200;
     Start();
+    UnitEvent& event = WexAdHandler::BannerAdClickedCallback;
     std::atomic<int> heard = 0;
-    const auto subscribe = [&heard] {
+    std::mutex kept;
+    std::vector<UnitEvent::Subscription> subscriptions;
+    const auto subscribe = [&] {
         for (int round = 0; round < ROUNDS; ++round) {
-            UnitEvent& event = WexAdHandler::BannerAdClickedCallback;
             event.Unsubscribe(event.Subscribe([](const std::string& /*id*/) {}));
-            event.Subscribe([&heard](const std::string& /*id*/) { ++heard; });
+            const auto subscription = event.Subscribe([&heard](const std::string& /*id*/) { ++heard; });
+            const std::scoped_lock lock(kept);
+            subscriptions.push_back(subscription);
         }
     };
     {
@@ -228,6 +259,9 @@ TEST_F(HandlerThreadsTest, EventsMayBeSubscribedToWhileTheyAreRaised) {
     heard = 0;
     Report("BannerClicked", "banner");
     EXPECT_EQ(heard, 2 * ROUNDS);
+    for (const UnitEvent::Subscription subscription : subscriptions) {
+        event.Unsubscribe(subscription);
+    }
 }
 
 }  // namespace

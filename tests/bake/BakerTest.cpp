@@ -1,4 +1,5 @@
 #include "BakeFixture.h"
+#include "support/EnvironmentChanges.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST_F(Baker, GivesTheSameBytesEvenWithADamagedCache) {
         fs::resize_file(file, file.file_size() - 1);
     }
     // A ZIP file stores local time, so another zone would show a date that was not pinned.
-    setenv("TZ", "XYZ-9", 1);
+    EnvironmentChanges zone;
+    zone.Set("TZ", "XYZ-9");
     tzset();
     EXPECT_THAT(BakeCleanly().compiled, testing::Contains("ui/a.clip.yaml"));
     EXPECT_EQ(_folder.Read("archives/ui"), first);

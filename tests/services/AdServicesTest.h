@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adsdk/WexAdHandler.h"
 #include "engine/core/Clock.h"
 #include "services/AdComponents.h"
 #include "services/ads/AdManager.h"
@@ -63,7 +64,11 @@ protected:
         AdManager::SetOpenAdUnits({.admobId = "admobOpen", .maxId = "maxOpen"});
     }
 
-    ~AdServicesTest() override { Vendors::Install({}); }
+    /// The ad handler and its bridge are the process's, and bound to this test's plugin.
+    ~AdServicesTest() override {
+        WexSdk::Scripts::WexAdHandler::Reset();
+        Vendors::Install({});
+    }
 
     /// Starts the managers, with Firebase still checking its dependencies.
     void Launch(const LocalRemoteConfig::Values& remoteValues = {}) {

@@ -17,6 +17,9 @@ using testing::ElementsAre;
 
 class CarMeshSkinTest : public EngineTest {
 protected:
+    /// The records are the process's, and these tests move their turn of colours and change their limits.
+    ~CarMeshSkinTest() override { SkinCatalogue::S_Destroy(); }
+
     static SceneObject& Part(std::string name, std::string material, Ref<SceneObject> parent = {}) {
         const Ref<SceneObject> part = SceneObject::Create(std::move(name), parent);
         part->Add<Engine::MeshFilter>();

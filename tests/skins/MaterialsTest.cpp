@@ -33,6 +33,12 @@ std::shared_ptr<MaterialCompEx> Record(Color color, float glossiness) {
 
 class MaterialsTest : public EngineTest {
 protected:
+    /// The cache and the shared material are the process's: the next test finds them as a new process would.
+    ~MaterialsTest() override {
+        cache.ClearCachedMaterial(/*isForce=*/true);
+        S_Destroy();
+    }
+
     Engine::Renderer& renderer = *Engine::SceneObject::Create("Car")->Add<Engine::MeshRenderer>();
     MaterialExCacheMgr& cache = MaterialExCacheMgr::Ins();
 };

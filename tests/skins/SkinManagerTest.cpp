@@ -100,8 +100,8 @@ TEST_F(SkinManagerTest, OnlyTheCurrentSkinHasItsArchiveOpen) {
     ExhaustSkinData& smoke = *Skins().GetExhaustInfoById(0);
     ExhaustSkinData& sparks = *Skins().GetExhaustInfoById(7);
     std::vector<std::string> heard;
-    smoke.BeforeAbUnload().Connect({}, [&] { heard.emplace_back(smoke.AbLoaded() ? "closing" : "closed"); });
-    sparks.OnAbLoaded().Connect({}, [&] { heard.emplace_back(sparks.CachedExhaustTemplate() ? "open" : "empty"); });
+    smoke.BeforeAbUnload().Connect(canvas, [&] { heard.emplace_back(smoke.AbLoaded() ? "closing" : "closed"); });
+    sparks.OnAbLoaded().Connect(canvas, [&] { heard.emplace_back(sparks.CachedExhaustTemplate() ? "open" : "empty"); });
 
     Skins().SetExhaustCurLoadedSkinRes(7);
     Skins().SetExhaustCurLoadedSkinRes(7);

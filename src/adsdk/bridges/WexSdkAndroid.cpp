@@ -4,15 +4,26 @@
 #include "vendors/Vendors.h"
 
 namespace WexSdk::Scripts::Bridges {
+namespace {
+
+/// Set by the first operation, on the main thread, and only read after that until Unbind.
+PluginHandle s_plugin;
+
+}  // namespace
 
 const PluginHandle& WexSdkAndroid::Plugin() {
-    static const PluginHandle AndroidPlugin = [] {
-        PluginHandle plugin = Vendors::Plugins()->FindClass(PluginClasses::ADS);
-        if (!plugin) return WexSdkEditor::Plugin();
+    if (s_plugin) return s_plugin;
+    PluginHandle plugin = Vendors::Plugins()->FindClass(PluginClasses::ADS);
+    if (plugin) {
         InitCallbacks();
-        return plugin;
-    }();
-    return AndroidPlugin;
+    } else {
+        plugin = WexSdkEditor::Plugin();
+    }
+    return s_plugin = std::move(plugin);
+}
+
+void WexSdkAndroid::Unbind() {
+    s_plugin.reset();
 }
 
 PluginHandle WexSdkAndroid::NewTokenBuilder() {

@@ -9,6 +9,9 @@ class WexSdkAndroid : public WexSdkBase<WexSdkAndroid> {
 public:
     /// Finds the plugin and makes its receiver, as the first operation would. That must happen on the main thread.
     static void Bind() { Plugin(); }
+    /// Lets go of the plugin, so that the next operation finds the one installed then. Main thread only, while no
+    /// other thread calls.
+    static void Unbind();
 
 private:
     friend WexSdkBase;

@@ -169,4 +169,14 @@ void BeginFrame() {
     FollowFirstFinger();
 }
 
+void Reset() {
+    s_pushedFingers.clear();
+    s_pushed = {};
+    s_current = {};
+    s_touches.clear();
+    s_mouse = {};
+    s_mouseFinger.reset();
+    s_textField.reset();
+}
+
 }  // namespace Engine::Input

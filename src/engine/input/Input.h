@@ -75,6 +75,9 @@ void SetHasTouchScreen(bool hasTouchScreen);
 
 /// For the frame loop: turns what was pushed into this frame's state.
 void BeginFrame();
+/// Forgets every finger, the pointer, the text field and whatever was pushed, so that an engine started again sees
+/// none of them. Whether the device has a touch screen stays as it was.
+void Reset();
 
 }  // namespace Input
 }  // namespace Engine

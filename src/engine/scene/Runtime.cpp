@@ -88,6 +88,8 @@ void CleanUp(World& world) {
 }
 
 void StopServices() {
+    InterfaceInput::Reset();
+    Input::Reset();
     Preferences::Close();
     Localization::Shutdown();
     Http::Shutdown();

@@ -122,4 +122,8 @@ void Dispatch() {
     }
 }
 
+void Reset() {
+    s_press.reset();
+}
+
 }  // namespace Engine::InterfaceInput

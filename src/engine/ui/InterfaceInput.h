@@ -7,5 +7,7 @@ namespace Engine::InterfaceInput {
 
 /// For the frame loop.
 void Dispatch();
+/// Lets go of the press under way, whose objects die with the engine.
+void Reset();
 
 }  // namespace Engine::InterfaceInput

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Limiter.h"
 #include "support/EngineTest.h"
+#include "support/EnvironmentChanges.h"
 #include "support/Eventually.h"
 
 namespace {
@@ -20,8 +21,8 @@ protected:
 
     /// Opens a device that writes what it plays into a file.
     void Record() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (dataFolder.Path() / "heard").c_str(), 1);
+        environment.Set("SDL_AUDIODRIVER", "disk");
+        environment.Set("SDL_DISKAUDIOFILE", dataFolder.Path() / "heard");
         Mixer::Open();
         ASSERT_TRUE(Eventually(Mixer::IsOpen));
     }
@@ -39,10 +40,12 @@ protected:
             return !heard.empty() && std::abs(heard.back() - level) < 0.001F;
         });
     }
+
+    EnvironmentChanges environment;
 };
 
 TEST_F(Audio, WithoutADeviceASourceStillPlaysForTheLengthOfItsClip) {
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    environment.Set("SDL_AUDIODRIVER", "none-such");
     Mixer::Open();
     ASSERT_TRUE(Eventually([&] { return log.Count("without sound") == 1; }));
 

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -26,6 +27,24 @@ TEST_F(InputTest, SwipesQuickerThanAFrameKeepTheirBeginningAndEnd) {
     }
     RunFrames(1);
     EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(InputTest, AnEngineStartedAgainHasNoFingerTextFieldOrEventLeftFromBefore) {
+    Input::PushFingerDown(0, {10, 10});
+    RunFrames(1);
+    Input::StartTextInput({0, 0, 100, 20});
+    Input::PushFingerDown(1, {20, 20});
+    Input::PushWheel(1);
+    Input::PushBackKey();
+
+    Runtime::Shutdown();
+    Runtime::Start();
+    RunFrames(1);
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_FALSE(Input::GetMouse().isHeld);
+    EXPECT_EQ(Input::Wheel(), 0);
+    EXPECT_FALSE(Input::BackKeyDown());
+    EXPECT_FALSE(Input::IsTakingText());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "play/soak/Escape.h"
 #include "play/soak/Monkey.h"
 #include "play/soak/SoakSetting.h"
+#include "play/support/GameHere.h"
 #include "shell/Managers.h"
 #include "support/TempFolder.h"
 #include "support/TestServer.h"
@@ -61,7 +62,10 @@ void PrintTo(const Start& start, std::ostream* out) {
 
 class MonkeyTest : public testing::TestWithParam<Start> {
 protected:
-    void TearDown() override { Drive::WatchFrames({}); }
+    void TearDown() override {
+        Drive::WatchFrames({});
+        ForgetTheGameHere();
+    }
 
     Drive::DriveOptions Install(const Start& start, uint64_t seed) {
         const Json saved{

@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "play/support/ChildProcess.h"
+#include "play/support/GameHere.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ void Scenario::Close() {
         EXPECT_EQ(_process->Finish(), _hasCommandFailed ? 1 : 0);
     }
     _process.reset();
-    _driver.reset();
+    if (_driver) {
+        _driver.reset();
+        ForgetTheGameHere();
+    }
 }
 
 void Scenario::Kill() {

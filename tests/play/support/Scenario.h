@@ -35,7 +35,8 @@ protected:
 
     /// Starts the game in a process of its own, after closing any that runs. Options are the scripted player's.
     void Launch(const std::vector<std::string>& options = {});
-    /// Starts it in this process, where the test can reach its objects. Its state is static: only once in a test.
+    /// Starts it in this process, where the test can reach its objects. Its state is static: only once in a test,
+    /// and closing it puts that state back for the next test.
     void LaunchHere(Drive::DriveOptions options = {});
     /// As closing the window would.
     void Close();
