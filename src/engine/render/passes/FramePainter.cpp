@@ -127,7 +127,7 @@ void FramePainter::ComposeLayer(Layer& layer, const DirtyTiles& dirty, const Rec
             _meshPicture->Update(view, layer.meshes, all.first(all.size() - layer.flat.size()), _painter);
             BindFrame(region);
         }
-        _meshPicture->Result().Copy(region, region);
+        _meshPicture->Show(region);
     } else if (view.camera.Clears()) {
         Gl::ClearColor(view.camera.BackgroundColor().ToVec4());
     }

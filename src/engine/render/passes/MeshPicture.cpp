@@ -14,15 +14,14 @@ constexpr float GROUND_CONSTANT_BIAS = 4;
 
 }  // namespace
 
-MeshPicture::MeshPicture(glm::ivec2 size)
-    : _antialiased(size, Surface::Kind::AntialiasedWithDepth), _resolved(size, Surface::Kind::Plain) {}
+MeshPicture::MeshPicture(glm::ivec2 size) : _antialiased(size, Surface::Kind::AntialiasedWithDepth) {}
 
 DirtyTiles MeshPicture::Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
                                ItemPainter& painter) {
     const ShadowMap* shadows = UpdateShadows(view, meshes);
     const DirtyTiles dirty = FindChanges(view, meshes, blended);
     if (dirty.IsEmpty()) return dirty;
-    const Rect extent = InPixels(dirty.Extent(), _resolved.Size());
+    const Rect extent = InPixels(dirty.Extent(), _antialiased.Size());
     const Stage stage{view, dirty, shadows, extent};
 
     _antialiased.Bind();
@@ -43,13 +42,6 @@ DirtyTiles MeshPicture::Update(const View& view, const MeshQueue& meshes, std::s
     painter.Draw(blended, stage);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
-    _resolved.Bind();
-    // Resolving costs by the pixel, so only the changed parts are.
-    dirty.Cover(_regions, MOST_REGIONS);
-    for (const Rect& region : _regions) {
-        const Rect pixels = InPixels(region, _resolved.Size());
-        _antialiased.Copy(pixels, pixels);
-    }
     return dirty;
 }
 
@@ -58,7 +50,7 @@ const ShadowMap* MeshPicture::UpdateShadows(const View& view, const MeshQueue& m
         _shadows.reset();
         return nullptr;
     }
-    if (!_shadows) _shadows.emplace(_resolved.Size());
+    if (!_shadows) _shadows.emplace(_antialiased.Size());
     _shadows->Update(view.camera, Light::CurrentDirection(), meshes.Casters());
     return &*_shadows;
 }

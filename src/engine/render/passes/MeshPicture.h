@@ -19,19 +19,20 @@ public:
     /// Returns where it changed. May leave another framebuffer bound, and blending, depth and scissor changed.
     DirtyTiles Update(const View& view, const MeshQueue& meshes, std::span<const Blended> blended,
                       ItemPainter& painter);
-    const Surface& Result() const { return _resolved; }
+    /// Resolves a rectangle of it, in pixels, onto the same rectangle of the bound framebuffer.
+    void Show(Rect region) const { _antialiased.Copy(region, region); }
 
 private:
     const ShadowMap* UpdateShadows(const View& view, const MeshQueue& meshes);
     DirtyTiles FindChanges(const View& view, const MeshQueue& meshes, std::span<const Blended> blended);
     void Erase(const DirtyTiles& dirty, Color background);
 
+    /// Resolved straight onto the frame where that is drawn again: a picture of its own in between would cost a
+    /// pass over the changed pixels more, and each pass a flush of the driver's queue.
     Surface _antialiased;
-    Surface _resolved;
     std::optional<ShadowMap> _shadows;
     ChangeTracker _changes;
     TilePainter _eraser{TilePainter::FILL};
-    std::vector<Rect> _regions;
     /// The stencil value of this frame's dirty tiles. A new one each frame saves clearing the old.
     uint8_t _stamp = 0;
 };
