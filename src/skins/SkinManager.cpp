@@ -39,6 +39,12 @@ bool IsBoundToScene(SkinType type) {
     return type == SkinType::Theme;
 }
 
+/// The managers all start in one frame, which is long enough already.
+Engine::Sequence WarmAfterThisFrame(std::string archiveName) {
+    co_await Engine::NextFrame();
+    co_await ArchiveWarmer::Warm(std::move(archiveName), ArchiveWarmer::Meshes::Loaded);
+}
+
 }  // namespace
 
 void SkinManager::Startup() {
@@ -48,7 +54,7 @@ void SkinManager::Startup() {
     SetExhaustCurLoadedSkinRes(GetStoredSkinId(SkinType::Exhaust));
     // The first level puts the theme's scenery up in its first frame.
     if (const ThemeSkinData* theme = GetCurrentThemeSkinData()) {
-        Run(ArchiveWarmer::Warm(theme->AbName, ArchiveWarmer::Meshes::Loaded));
+        Run(WarmAfterThisFrame(theme->AbName));
         _isThemeWarmed = true;
     }
 }
