@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "game/board/GameController.h"
 #include "shell/Managers.h"
 #include "shell/analytics/Analytics.h"
+#include "shell/assets/ArchiveWarmer.h"
 #include "shell/assets/AssetUtils.h"
 #include "shell/audio/AudioManager.h"
 #include "skins/catalogue/SkinKind.h"
@@ -37,6 +39,12 @@ bool IsBoundToScene(SkinType type) {
     return type == SkinType::Theme;
 }
 
+/// The managers all start in one frame, which is long enough already.
+Engine::Sequence WarmAfterThisFrame(std::string archiveName) {
+    co_await Engine::NextFrame();
+    co_await ArchiveWarmer::Warm(std::move(archiveName), ArchiveWarmer::Meshes::Loaded);
+}
+
 }  // namespace
 
 void SkinManager::Startup() {
@@ -44,6 +52,11 @@ void SkinManager::Startup() {
     SetCarCurLoadedSkinRes(GetStoredSkinId(SkinType::Car));
     SetThemeCurLoadedSkinRes(GetStoredSkinId(SkinType::Theme));
     SetExhaustCurLoadedSkinRes(GetStoredSkinId(SkinType::Exhaust));
+    // The first level puts the theme's scenery up in its first frame.
+    if (const ThemeSkinData* theme = GetCurrentThemeSkinData()) {
+        Run(WarmAfterThisFrame(theme->AbName));
+        _isThemeWarmed = true;
+    }
 }
 
 // The records outlive the engine, and their assets must not.
@@ -122,6 +135,7 @@ void SkinManager::ChangeThemeSkin(int skinId) {
     SetThemeCurLoadedSkinRes(skinId);
     const ThemeSkinData* theme = GetThemeInfoById(skinId);
     _themeChanger.ChangeSkin(theme);
+    if (std::exchange(_isThemeWarmed, false)) Run(ArchiveWarmer::ReleaseSoon());
     const auto wall = theme != nullptr ? theme->GetLoadedRes(EThemeComp::Wall) : nullptr;
     GameController::Current()->RefreshWalls(dynamic_cast<const Engine::Template*>(wall.get()));
 }

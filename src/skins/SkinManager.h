@@ -106,6 +106,8 @@ private:
     ManagerStatus _status = ManagerStatus::Shutdown;
     std::string _engineSoundAbName;
     std::shared_ptr<Engine::AudioClip> _cachedExhaustClip;
+    /// Its archive is being loaded ahead of the first level, and is let go of once the level has it.
+    bool _isThemeWarmed = false;
     std::map<SkinType, std::vector<int>> _cachedUnlockSkins;
     std::array<SkinDataLoaded, 3> _dataLoadedAry{SkinDataLoaded(SkinType::Car), SkinDataLoaded(SkinType::Exhaust),
                                                  SkinDataLoaded(SkinType::Theme)};

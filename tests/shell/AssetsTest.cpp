@@ -1,5 +1,9 @@
 #include <set>
 
+#include "engine/assets/MeshData.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Canvas.h"
+#include "shell/assets/ArchiveWarmer.h"
 #include "shell/assets/AssetUtils.h"
 #include "shell/assets/TemplateCache.h"
 #include "support/ShellTest.h"
@@ -64,6 +68,22 @@ TEST_F(AssetsTest, TheTemplateCacheCopiesByKindAndRemembersWhatIsMissing) {
         obstacles.insert(TemplateCache::InstantiateObstancleRandomly()->Name());
     }
     EXPECT_EQ(obstacles.size(), 3);
+}
+
+TEST_F(AssetsTest, AWarmedArchiveHoldsItsMeshesOnlyWhereTheSceneUsesAllOfThem) {
+    const MeshData triangle{.vertices{{.position{0, 0, 0}}, {.position{0, 0, 1}}, {.position{1, 0, 0}}},
+                            .indices{0, 1, 2},
+                            .submeshes{{.firstIndex = 0, .indexCount = 3}}};
+    archives.Add("scenery", {{"hill.mesh", triangle.Encode()}});
+    for (const auto meshes : {ArchiveWarmer::Meshes::Skipped, ArchiveWarmer::Meshes::Loaded}) {
+        SCOPED_TRACE(static_cast<int>(meshes));
+        canvas->Get<Canvas>()->Run(ArchiveWarmer::Warm("scenery", meshes));
+        RunFrames(3);
+        const std::weak_ptr<Mesh> hill = AssetBundleHelper::Load("scenery")->Load<Mesh>("hill");
+        Archive::UnloadUnusedAssets();
+        EXPECT_EQ(hill.expired(), meshes == ArchiveWarmer::Meshes::Skipped);
+        ArchiveWarmer::Release();
+    }
 }
 
 TEST_F(AssetsTest, ARecordIsReadFromItsArchive) {

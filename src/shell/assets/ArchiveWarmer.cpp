@@ -6,20 +6,23 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "shell/assets/AssetBundleHelper.h"
 
 namespace ArchiveWarmer {
 namespace {
 
-/// Decoding a long sound takes a few milliseconds, and reading a picture's header a tenth of one.
+/// Decoding a long sound or a large mesh takes a few milliseconds, and reading a picture's header a tenth of one.
 constexpr int SOUNDS_A_FRAME = 1;
+constexpr int MESHES_A_FRAME = 1;
 constexpr int PICTURES_A_FRAME = 24;
 /// Far longer than unpacking takes: letting go of a picture that is still being unpacked waits for it.
 constexpr float KEEP_SECONDS = 1;
 
 std::shared_ptr<Engine::Archive> s_archive;
 std::deque<std::string> s_entries;
+bool s_warmsMeshes = false;
 std::vector<std::shared_ptr<Engine::Asset>> s_kept;
 
 /// False once nothing of that kind is left.
@@ -42,6 +45,9 @@ bool LoadAFrame() {
     for (int count = 0; count < SOUNDS_A_FRAME; ++count) {
         isLeft = LoadNext<Engine::AudioClip>() || isLeft;
     }
+    for (int count = 0; s_warmsMeshes && count < MESHES_A_FRAME; ++count) {
+        isLeft = LoadNext<Engine::Mesh>() || isLeft;
+    }
     for (int count = 0; count < PICTURES_A_FRAME; ++count) {
         isLeft = LoadNext<Engine::Sprite>() || isLeft;
     }
@@ -50,8 +56,9 @@ bool LoadAFrame() {
 
 }  // namespace
 
-Engine::Sequence Warm(std::string archiveName) {
+Engine::Sequence Warm(std::string archiveName, Meshes meshes) {
     Release();
+    s_warmsMeshes = meshes == Meshes::Loaded;
     s_archive = AssetBundleHelper::Load(archiveName);
     if (!s_archive) co_return;
     const std::vector<std::string> entries = s_archive->EntryNames();

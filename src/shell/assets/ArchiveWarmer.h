@@ -4,16 +4,20 @@
 
 #include "engine/scene/Sequence.h"
 
-/// Loads the pictures and sounds of an archive ahead of the scene that uses them, such as the city's.
+/// Loads the pictures and sounds of an archive ahead of the scene that uses them, such as the city's, and the meshes
+/// of one that the scene uses all of, such as the theme's.
 ///
-/// A scene full of new assets would spend its first frame decoding its sounds and waiting for its pictures, which are
-/// unpacked when first drawn. Warmed while the loading curtain closes, a few a frame, they are ready when the scene
-/// comes: the sounds decoded and the pictures unpacked on other threads. Each picture is unpacked in the lesser detail,
-/// and the screen asks for more where it shows one at full size. All are kept until `Release`.
+/// A scene full of new assets would spend its first frame decoding its sounds and meshes and waiting for its pictures,
+/// which are unpacked when first drawn. Warmed while the loading curtain closes or the splash shows, a few a frame,
+/// they are ready when the scene comes: the sounds and meshes decoded and the pictures unpacked on other threads. Each
+/// picture is unpacked in the lesser detail, and the screen asks for more where it shows one at full size. All are
+/// kept until `Release`.
 namespace ArchiveWarmer {
 
+enum class Meshes { Skipped, Loaded };
+
 /// Opens the shipped archive and loads its assets over the next frames.
-Engine::Sequence Warm(std::string archiveName);
+Engine::Sequence Warm(std::string archiveName, Meshes meshes = Meshes::Skipped);
 /// Loads at once whatever is left.
 void Finish();
 /// Lets go of what the scene does not use, after a while in which all has been unpacked.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -62,9 +63,13 @@ struct Spy : Drawable {
     int SortingOrder() const override { return sortingOrder; }
     Vec3 SortingPosition() const override { return Vec3{0}; }
     bool HidesScreen() const override { return hidesScreen; }
-    void Draw(const DrawContext& /*context*/) override { log += name; }
+    void Draw(const DrawContext& /*context*/) override {
+        log += name;
+        if (onDraw) onDraw();
+    }
 
     std::string& log;
+    std::function<void()> onDraw;
     char name;
     bool isOverlay;
     int sortingOrder;
@@ -194,6 +199,19 @@ TEST_F(DrawingTest, OverlaysComeLastAndMayHideTheCameras) {
     top.hidesScreen = true;
     Graphics::Draw();
     EXPECT_EQ(drawn, "abcdcd");
+}
+
+TEST_F(DrawingTest, PicturesNewToAFrameBeginToUnpackBeforeAnythingIsDrawn) {
+    // So that they unpack side by side, rather than each one as it is bound.
+    const Ref<SpriteRenderer> sign = PutSprite({0, 2, 0});
+    std::string drawn;
+    Spy first(drawn, 'a', false, -1);
+    std::optional<uint32_t> seen;
+    first.onDraw = [&] { seen = sign->GetSprite()->GetTexture().Version(); };
+    const uint32_t before = sign->GetSprite()->GetTexture().Version();
+    Graphics::Draw();
+    ASSERT_EQ(drawn, "a");
+    EXPECT_NE(seen, before);
 }
 
 TEST_F(DrawingTest, AKeptPictureIsAlwaysWhatAFreshOneWouldBe) {
