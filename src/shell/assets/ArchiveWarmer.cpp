@@ -7,17 +7,15 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Sprite.h"
 #include "shell/assets/AssetBundleHelper.h"
 
 namespace ArchiveWarmer {
 namespace {
 
-/// Decoding a long sound or a large mesh takes a few milliseconds, and reading a picture's header a tenth of one.
+/// Decoding a long sound or a large mesh takes a few milliseconds.
 constexpr int SOUNDS_A_FRAME = 1;
 constexpr int MESHES_A_FRAME = 1;
-constexpr int PICTURES_A_FRAME = 24;
-/// Far longer than unpacking takes: letting go of a picture that is still being unpacked waits for it.
+/// Long enough for the new scene to have taken what it uses.
 constexpr float KEEP_SECONDS = 1;
 
 std::shared_ptr<Engine::Archive> s_archive;
@@ -33,9 +31,7 @@ bool LoadNext() {
     if (entry == s_entries.end()) return false;
     const std::shared_ptr<T> asset = s_archive->Load<T>(*entry);
     s_entries.erase(entry);
-    if (!asset) return true;
-    if constexpr (std::is_same_v<T, Engine::Sprite>) asset->GetTexture().Prepare(Engine::Texture::Detail::Half);
-    s_kept.push_back(asset);
+    if (asset) s_kept.push_back(asset);
     return true;
 }
 
@@ -47,9 +43,6 @@ bool LoadAFrame() {
     }
     for (int count = 0; s_warmsMeshes && count < MESHES_A_FRAME; ++count) {
         isLeft = LoadNext<Engine::Mesh>() || isLeft;
-    }
-    for (int count = 0; count < PICTURES_A_FRAME; ++count) {
-        isLeft = LoadNext<Engine::Sprite>() || isLeft;
     }
     return isLeft;
 }

@@ -4,14 +4,13 @@
 
 #include "engine/scene/Sequence.h"
 
-/// Loads the pictures and sounds of an archive ahead of the scene that uses them, such as the city's, and the meshes
-/// of one that the scene uses all of, such as the theme's.
+/// Loads the sounds of an archive ahead of the scene that uses them, such as the city's, and the meshes of one that the
+/// scene uses all of, such as the theme's.
 ///
-/// A scene full of new assets would spend its first frame decoding its sounds and meshes and waiting for its pictures,
-/// which are unpacked when first drawn. Warmed while the loading curtain closes or the splash shows, a few a frame,
-/// they are ready when the scene comes: the sounds and meshes decoded and the pictures unpacked on other threads. Each
-/// picture is unpacked in the lesser detail, and the screen asks for more where it shows one at full size. All are
-/// kept until `Release`.
+/// A scene full of new assets would spend its first frame decoding its sounds and meshes. Warmed while the loading
+/// curtain closes or the splash shows, a few a frame, they are ready when the scene comes. All are kept until
+/// `Release`. Pictures are left to the screen, which unpacks those it shows side by side when first drawn: unpacking
+/// all of an archive's pictures ahead would hold far more memory than the scene needs.
 namespace ArchiveWarmer {
 
 enum class Meshes { Skipped, Loaded };
