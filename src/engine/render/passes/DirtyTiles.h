@@ -12,9 +12,9 @@ namespace Engine {
 inline constexpr Rect WHOLE_PICTURE{0, 0, 1, 1};
 
 /// The most rectangles that a changed picture is drawn again in. Each costs a pass over what lies in it; more of them
-/// leave fewer unchanged pixels among the changed ones. One is cheapest on the software renderer: the resting city, whose
-/// scenery moves all over the screen, took 20 ms a frame in eight rectangles and 5 ms in one, and no screen gained from
-/// more.
+/// leave fewer unchanged pixels among the changed ones. One is cheapest on the software renderer: the resting city,
+/// whose scenery moves all over the screen, took 20 ms a frame in eight rectangles and 5 ms in one, and no screen
+/// gained from more.
 inline constexpr size_t MOST_REGIONS = 1;
 
 /// An area of a picture of that size, widened to whole pixels.
