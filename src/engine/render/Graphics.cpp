@@ -1,16 +1,19 @@
 #include "engine/render/Graphics.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/device/Screen.h"
+#include "engine/render/gl/WindowCopy.h"
 #include "engine/render/passes/FramePainter.h"
 
 namespace Engine::Graphics {
 namespace {
 
 std::unique_ptr<FramePainter> s_painter;
+std::optional<WindowCopy> s_windowCopy;
 FrameStats s_stats;
 /// Where the last frame shown went.
 Rect s_shownTarget;
@@ -42,12 +45,14 @@ FramePainter& Painter() {
 
 void Start() {
     s_painter = std::make_unique<FramePainter>();
+    s_windowCopy.emplace();
     s_shownWindow = {0, 0};
     glDisable(GL_DITHER);
 }
 
 void Shutdown() {
     s_painter.reset();
+    s_windowCopy.reset();
     Gl::EndContext();
 }
 
@@ -63,11 +68,20 @@ bool Draw(Rect target, glm::ivec2 windowSize, bool mustShow) {
     const bool moved =
         target != std::exchange(s_shownTarget, target) || windowSize != std::exchange(s_shownWindow, windowSize);
     if (!changed && !moved && !mustShow) return false;
+    const Surface& frame = *Painter().Frame();
+    const bool isScaled = target.Size() != frame.Whole().Size();
+    if (!isScaled) {
+        const Rect drawn = Painter().TakeDrawnArea();
+        if (drawn.width > 0 || s_windowCopy->Size() != frame.Size()) s_windowCopy->Update(frame, drawn);
+    }
     // What a window showed is gone once it has been presented, so all of it is drawn again.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ClearBars(target, windowSize);
-    const Surface& frame = *Painter().Frame();
-    frame.Copy(frame.Whole(), target);
+    if (isScaled) {
+        frame.Copy(frame.Whole(), target);
+    } else {
+        s_windowCopy->Show(target);
+    }
     return true;
 }
 

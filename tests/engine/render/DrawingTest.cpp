@@ -2,11 +2,14 @@
 #include <functional>
 #include <optional>
 
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/Archive.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
+#include "engine/device/WindowEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Graphics.h"
@@ -27,6 +30,37 @@ constexpr Color BLUE{0, 0, 1};
 
 MATCHER_P(LooksLike, color, "") {
     return glm::distance(arg, Vec3{color.ToVec4()}) < 0.06F;
+}
+
+/// The colours of a picture's pixels, rows from the top.
+using Colours = std::vector<glm::u8vec3>;
+
+Colours ColoursOf(const SpriteData& picture) {
+    Colours colours;
+    for (size_t first = 0; first < picture.pixels.size(); first += SpriteData::CHANNELS) {
+        colours.emplace_back(picture.pixels[first], picture.pixels[first + 1], picture.pixels[first + 2]);
+    }
+    return colours;
+}
+
+/// What the window's framebuffer holds.
+Colours WindowColours() {
+    SpriteData picture{.width = SIZE.x, .height = SIZE.y};
+    picture.pixels.resize(static_cast<size_t>(SIZE.x) * SIZE.y * SpriteData::CHANNELS);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    Colours colours = ColoursOf(picture);
+    for (auto top = colours.begin(), end = colours.end(); end - top > SIZE.x; top += SIZE.x, end -= SIZE.x) {
+        std::swap_ranges(top, top + SIZE.x, end - SIZE.x);
+    }
+    return colours;
+}
+
+void PushWindowEvent(SDL_WindowEventID kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
 }
 
 /// A level square of side 2, cut into cells x cells squares.
@@ -259,5 +293,47 @@ TEST_F(DrawingTest, AKeptPictureIsAlwaysWhatAFreshOneWouldBe) {
         EXPECT_TRUE(std::ranges::equal(kept.pixels, fresh.pixels, [](int a, int b) { return std::abs(a - b) <= 2; }));
         EXPECT_FALSE(fresh == before);
         before = fresh;
+    }
+}
+
+TEST_F(DrawingTest, TheWindowIsGivenEachChangedFrameAndAgainWheneverItLostIt) {
+    const Rect whole{0, 0, static_cast<float>(SIZE.x), static_cast<float>(SIZE.y)};
+    const Ref<MeshRenderer> mover = Put(Sheet(), {-3, 1, 0}, 1, RED);
+    ASSERT_TRUE(Graphics::Draw(whole, SIZE));
+    EXPECT_EQ(WindowColours(), ColoursOf(Graphics::ReadPixels()));
+
+    // Only the part of the frame around the square is drawn again, and the window still gets all of it.
+    mover->Object().SetPosition({2, 1, 1});
+    ASSERT_TRUE(Graphics::Draw(whole, SIZE));
+    const Colours moved = WindowColours();
+    EXPECT_EQ(moved, ColoursOf(Graphics::ReadPixels()));
+    EXPECT_FALSE(Graphics::Draw(whole, SIZE));
+
+    for (const SDL_WindowEventID kind :
+         {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SIZE_CHANGED,
+          SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_DISPLAY_CHANGED}) {
+        SCOPED_TRACE(kind);
+        PushWindowEvent(kind);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ASSERT_TRUE(Graphics::Draw(whole, SIZE, PumpWindowEvents(window)));
+        EXPECT_EQ(WindowColours(), moved);
+    }
+    PushWindowEvent(SDL_WINDOWEVENT_MOVED);
+    EXPECT_FALSE(Graphics::Draw(whole, SIZE, PumpWindowEvents(window)));
+
+    // A frame of a new size, in the lower left of the window with black around it.
+    const glm::ivec2 half = SIZE / 2;
+    Screen::SetSize(half.x, half.y);
+    ASSERT_TRUE(Graphics::Draw({0, 0, static_cast<float>(half.x), static_cast<float>(half.y)}, SIZE));
+    const Colours shown = WindowColours();
+    const Colours frame = ColoursOf(Graphics::ReadPixels());
+    for (int row = 0; row < SIZE.y; ++row) {
+        for (int column = 0; column < SIZE.x; ++column) {
+            const bool isInside = column < half.x && row >= SIZE.y - half.y;
+            const glm::u8vec3 expected =
+                isInside ? frame[static_cast<size_t>((row - (SIZE.y - half.y)) * half.x + column)] : glm::u8vec3{0};
+            ASSERT_EQ(shown[static_cast<size_t>(row * SIZE.x + column)], expected) << column << ", " << row;
+        }
     }
 }

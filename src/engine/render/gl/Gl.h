@@ -115,6 +115,9 @@ public:
 /// Feeds an attribute from the bound array buffer. Integer types arrive scaled to 0..1.
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, GLuint divisor = 0);
 
+/// Whether the context offers an extension of that name.
+bool HasExtension(std::string_view name);
+
 /// Fills the bound framebuffer with an opaque colour.
 void ClearColor(Vec3 color);
 /// Sets the filter and the wrapping of the bound texture.

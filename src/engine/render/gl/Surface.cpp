@@ -24,7 +24,7 @@ void Surface::Bind() const {
 void Surface::Copy(Rect source, Rect target) const {
     const glm::ivec4 from(source.Min(), source.Max());
     const glm::ivec4 to(target.Min(), target.Max());
-    _framebuffer.Bind(GL_READ_FRAMEBUFFER);
+    BindForReading();
     glBlitFramebuffer(from.x, from.y, from.z, from.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT,
                       source.Size() == target.Size() ? GL_NEAREST : GL_LINEAR);
 }

@@ -21,6 +21,8 @@ public:
     void Bind() const;
     /// Copies a rectangle of its pixels onto one of the bound framebuffer.
     void Copy(Rect source, Rect target) const;
+    /// As the framebuffer that copies read from.
+    void BindForReading() const { _framebuffer.Bind(GL_READ_FRAMEBUFFER); }
 
 private:
     glm::ivec2 _size;

@@ -42,7 +42,15 @@ bool FramePainter::Draw(glm::ivec2 size) {
     if (std::exchange(_isSpoilt, false)) dirty.Mark(WHOLE_PICTURE);
     if (dirty.IsEmpty()) return false;
     Compose(dirty);
+    _drawn.Mark(dirty);
     return true;
+}
+
+Rect FramePainter::TakeDrawnArea() {
+    if (_drawn.IsEmpty()) return {};
+    const Rect area = InPixels(_drawn.Extent(), _frame->Size());
+    _drawn = {};
+    return area;
 }
 
 void FramePainter::ListLayers() {

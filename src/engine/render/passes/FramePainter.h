@@ -19,6 +19,8 @@ public:
     bool Draw(glm::ivec2 size);
     /// Null before the first frame.
     const Surface* Frame() const { return _frame ? &*_frame : nullptr; }
+    /// The rectangle of the frame, in pixels, around all that was drawn since the last call; empty if nothing was.
+    Rect TakeDrawnArea();
 
 private:
     /// A camera's part of the frame.
@@ -51,6 +53,7 @@ private:
     std::vector<Drawable*> _overlays;
     /// Where the frame is drawn again, in shares of it.
     std::vector<Rect> _regions;
+    DirtyTiles _drawn;
 };
 
 }  // namespace Engine
