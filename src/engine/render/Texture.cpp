@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +16,16 @@ namespace {
 
 /// A smaller picture is not worth a thread, nor unpacking twice.
 constexpr int LARGE_PICTURE_PIXELS = 128 * 128;
+
+/// The pictures that are unpacking or have unpacked, and wait to be uploaded. The last owner of a picture may let go of
+/// it on another thread, which then waits until the main thread is done with the list.
+std::recursive_mutex s_waitingMutex;
+std::vector<const Texture*> s_waiting;
+
+void StopWaiting(const Texture* texture) {
+    const std::scoped_lock lock(s_waitingMutex);
+    std::erase(s_waiting, texture);
+}
 
 SpriteData OnePixel(uint8_t level) {
     return {.width = 1, .height = 1, .pixels = {level, level, level, level}};
@@ -42,7 +53,9 @@ Texture::Texture(const SpriteData& header, Source source)
 
 Texture::Texture(int width, int height) : _width(width), _height(height), _sheet(static_cast<size_t>(width) * height) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (_unpacking) StopWaiting(this);
+}
 
 const Texture& Texture::White() {
     static const Texture WHITE(OnePixel(UINT8_MAX), [] { return OnePixel(UINT8_MAX); });
@@ -76,8 +89,25 @@ void Texture::Prepare(Detail detail) const {
     if (!_source || _detail >= detail) return;
     const bool isLarge = _width * _height > LARGE_PICTURE_PIXELS;
     _detail = isLarge ? detail : Detail::Full;
+    if (!_unpacking) {
+        const std::scoped_lock lock(s_waitingMutex);
+        s_waiting.push_back(this);
+    }
     _unpacking = std::make_unique<Unpacking>(
         std::async(isLarge ? std::launch::async : std::launch::deferred, Unpack, std::cref(_source), *_detail));
+}
+
+void Texture::UploadUnpacked(std::chrono::steady_clock::duration budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    const std::scoped_lock lock(s_waitingMutex);
+    // Each upload takes its picture off the list.
+    const std::vector<const Texture*> waiting = s_waiting;
+    for (const Texture* texture : waiting) {
+        if (std::chrono::steady_clock::now() >= end) break;
+        // One that is still unpacking is left for later; a small one unpacks here.
+        if (texture->_unpacking->mipmaps.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) continue;
+        texture->Bind(0, *texture->_detail);
+    }
 }
 
 void Texture::Bind(int unit, Detail detail) const {
@@ -98,6 +128,7 @@ void Texture::Bind(int unit, Detail detail) const {
 }
 
 void Texture::UploadPicture() const {
+    StopWaiting(this);
     const std::vector<Mipmap> mipmaps = std::exchange(_unpacking, nullptr)->mipmaps.get();
     glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(mipmaps.size()), GL_RGBA8, mipmaps[0].size.x, mipmaps[0].size.y);
     for (int level = 0; const Mipmap& mipmap : mipmaps) {

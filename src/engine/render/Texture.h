@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,9 @@ public:
     void Prepare(Detail detail) const;
     /// Needs a context. It is bound in at least that detail. Also makes that unit the active one.
     void Bind(int unit = 0, Detail detail = Detail::Full) const;
+    /// Moves pictures that were asked for and have unpacked to GL until about that much time has passed, so that the
+    /// frame which first shows them need not. Needs a context, and leaves unit 0 active.
+    static void UploadUnpacked(std::chrono::steady_clock::duration budget);
     /// Changes whenever what it shows may have changed, so that a kept picture of it is known to be out of date.
     uint32_t Version() const;
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -246,6 +247,33 @@ TEST_F(DrawingTest, PicturesNewToAFrameBeginToUnpackBeforeAnythingIsDrawn) {
     Graphics::Draw();
     ASSERT_EQ(drawn, "a");
     EXPECT_NE(seen, before);
+}
+
+TEST_F(DrawingTest, PicturesThatACoverHidesUnpackAndMoveToGlBeforeTheyShow) {
+    const Ref<SpriteRenderer> sign = PutSprite({0, 2, 0});
+    std::string drawn;
+    Spy curtain(drawn, 'c', true, 0);
+    curtain.hidesScreen = true;
+    const Spy behind(drawn, 'b', false, 0);
+    const uint32_t before = sign->GetSprite()->GetTexture().Version();
+    Graphics::Draw();
+    EXPECT_EQ(drawn, "c");
+    EXPECT_NE(sign->GetSprite()->GetTexture().Version(), before);
+
+    // What has unpacked moves to GL within the time given, a small picture unpacking there and then.
+    int unpacked = 0;
+    const SpriteData pixel{.width = 1, .height = 1, .pixels = {1, 2, 3, 4}};
+    const Texture waiting(pixel, [&] { return ++unpacked, pixel; });
+    std::optional<Texture> dropped{std::in_place, pixel, [&] { return ++unpacked, pixel; }};
+    waiting.Prepare(Texture::Detail::Full);
+    dropped->Prepare(Texture::Detail::Full);
+    dropped.reset();
+    Texture::UploadUnpacked(std::chrono::seconds(0));
+    EXPECT_EQ(unpacked, 0);
+    Texture::UploadUnpacked(std::chrono::seconds(1));
+    EXPECT_EQ(unpacked, 1);
+    waiting.Bind();
+    EXPECT_EQ(unpacked, 1);
 }
 
 TEST_F(DrawingTest, AKeptPictureIsAlwaysWhatAFreshOneWouldBe) {

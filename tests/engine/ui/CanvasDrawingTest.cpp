@@ -59,10 +59,15 @@ TEST_F(CanvasDrawingTest, AHoleIsMeasuredInScreenPixelsAndCutsChildrenToo) {
     Draw();
     EXPECT_THAT((std::array{At(0, 0), At(100, 0), At(103, 0)}), testing::ElementsAre(RED, RED, WHITE));
 
-    curtain->Child("Unmask")->SetLocalScale(0);
-    Draw();
-    EXPECT_EQ(At(0, 0), WHITE);
-    EXPECT_EQ(Graphics::Stats().triangles, 4) << "what the closed curtain hides is not drawn";
+    // The hole's edge fades over a pixel. Centred between pixels, one of a tenth of a pixel shows nothing; one of half
+    // a pixel lets the nearest pixels through a little.
+    for (const auto& [scale, isOpen] : {std::pair{0.0F, false}, {0.1F / 51, false}, {0.5F / 51, true}}) {
+        SCOPED_TRACE(scale);
+        curtain->Child("Unmask")->SetLocalScale({scale, scale, 0});
+        Draw();
+        EXPECT_EQ(At(0, 0) != WHITE, isOpen);
+        EXPECT_EQ(Graphics::Stats().triangles > 4, isOpen) << "what the closed curtain hides is not drawn";
+    }
 }
 
 TEST_F(CanvasDrawingTest, AnOpaquePageOnACameraCanvasSparesTheCamerasBeforeIt) {

@@ -1,12 +1,14 @@
 #include "engine/render/passes/FramePainter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Roster.h"
+#include "engine/render/Texture.h"
 #include "engine/render/passes/ItemNotes.h"
 
 namespace Engine {
@@ -23,6 +25,9 @@ bool HidesEarlierCameras(const Camera* camera) {
         return !drawable->IsOverlay() && drawable->IsSeenBy(*camera) && drawable->HidesScreen();
     });
 }
+
+/// Of each frame in which a cover hides the cameras, such as the first one of a new scene behind a curtain.
+constexpr std::chrono::milliseconds HIDDEN_UPLOADS{4};
 
 Mat4 FromScreen(Vec2 size) {
     return {Vec4{2 / size.x, 0, 0, 0}, Vec4{0, 2 / size.y, 0, 0}, Vec4{0}, Vec4{-1, -1, 0, 1}};
@@ -59,12 +64,33 @@ void FramePainter::ListLayers() {
         if (drawable->IsOverlay()) InsertRanked(_overlays, drawable, &Drawable::SortingOrder);
     }
     _cameras.clear();
-    if (std::ranges::any_of(_overlays, &Drawable::HidesScreen)) return;
     for (const Camera* camera : Roster<Camera>()) {
         if (camera->IsWorking()) InsertRanked(_cameras, camera, &Camera::Depth);
     }
+    if (std::ranges::any_of(_overlays, &Drawable::HidesScreen)) {
+        AskForHiddenPictures(_cameras);
+        _cameras.clear();
+        return;
+    }
     const auto lastCovered = std::find_if(_cameras.rbegin(), _cameras.rend(), HidesEarlierCameras);
-    if (lastCovered != _cameras.rend()) _cameras.erase(_cameras.begin(), std::prev(lastCovered.base()));
+    if (lastCovered == _cameras.rend()) return;
+    const auto firstShown = std::prev(lastCovered.base());
+    AskForHiddenPictures({_cameras.begin(), firstShown});
+    _cameras.erase(_cameras.begin(), firstShown);
+}
+
+void FramePainter::AskForHiddenPictures(std::span<const Camera* const> hidden) {
+    for (const Camera* camera : hidden) {
+        PrepareLayer(_hiddenLayer, *camera);
+        for (const auto draws : {_hiddenLayer.meshes.Solids(), _hiddenLayer.meshes.Grounds()}) {
+            for (const MeshDraw& draw : draws) {
+                ItemNotes::Note(_hiddenChanges, draw);
+            }
+        }
+        ItemNotes::Note(_hiddenChanges, *_hiddenLayer.view, _hiddenLayer.blended.Items());
+    }
+    _hiddenChanges.TakeChanges();
+    Texture::UploadUnpacked(HIDDEN_UPLOADS);
 }
 
 DirtyTiles FramePainter::FindChanges(glm::ivec2 size) {

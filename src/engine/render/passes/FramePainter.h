@@ -33,6 +33,9 @@ private:
     };
 
     void ListLayers();
+    /// So that what a cover hides, such as a new scene behind a closed curtain, has its pictures unpacked by the time
+    /// it shows.
+    void AskForHiddenPictures(std::span<const Camera* const> hidden);
     /// Collects and notes what each camera and overlay shows, and brings the picture of the meshes up to date.
     DirtyTiles FindChanges(glm::ivec2 size);
     void PrepareLayer(Layer& layer, const Camera& camera);
@@ -50,6 +53,8 @@ private:
     ChangeTracker _changes;
     ItemPainter _painter;
     std::vector<const Camera*> _cameras;
+    Layer _hiddenLayer;
+    ChangeTracker _hiddenChanges;
     std::vector<Drawable*> _overlays;
     /// Where the frame is drawn again, in shares of it.
     std::vector<Rect> _regions;

@@ -20,9 +20,16 @@ namespace {
 
 std::vector<Quad> s_particleQuads;
 
+/// A hole's edge fades over a pixel, so one that stays half a pixel short of the nearest pixel's centre, as in a
+/// curtain that has just closed or begins to open, shows nothing.
+bool ShowsThrough(const HoleMask& hole) {
+    const Vec2 center = hole.Center();
+    return hole.Radius() + 0.5F > glm::distance(center, glm::floor(center) + 0.5F);
+}
+
 bool IsCover(const CanvasItem& item) {
     if (item.graphic == nullptr || item.graphic->Alpha() * item.tint.a < 1) return false;
-    if (item.hole != nullptr || item.clip != RectMath::WholeScreen()) return false;
+    if ((item.hole != nullptr && ShowsThrough(*item.hole)) || item.clip != RectMath::WholeScreen()) return false;
     const Mat4 toScreen = item.worldToScreen * item.object->WorldMatrix();
     const Rect rect = item.graphic->GetRectTransform().GetRect();
     const Rect pixelCenters = RectMath::Inset(RectMath::WholeScreen(), Vec4{0.5F});
