@@ -5,10 +5,14 @@
 namespace Engine {
 namespace {
 
-/// The order in which windows of the desktop keep their colours.
-GLenum WindowOrder() {
-    static const GLenum order = Gl::HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
-    return order;
+/// Whether a picture may keep its colours blue first, as the windows of the desktop do.
+bool HasWindowOrder() {
+    static const bool hasIt = Gl::HasExtension("GL_EXT_texture_format_BGRA8888");
+    return hasIt;
+}
+
+void AllocateBound(GLenum order, glm::ivec2 size) {
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), size.x, size.y, 0, order, GL_UNSIGNED_BYTE, nullptr);
 }
 
 }  // namespace
@@ -34,11 +38,12 @@ void WindowCopy::Show(Rect target) const {
 void WindowCopy::Allocate(glm::ivec2 size) {
     _size = size;
     _color.Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(WindowOrder()), size.x, size.y, 0, WindowOrder(),
-                 GL_UNSIGNED_BYTE, nullptr);
+    AllocateBound(HasWindowOrder() ? GL_BGRA_EXT : GL_RGBA, size);
     Gl::SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
     _framebuffer.Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
+    // A driver may offer the order for pictures to sample but not to draw into.
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) AllocateBound(GL_RGBA, size);
 }
 
 }  // namespace Engine
