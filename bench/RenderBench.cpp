@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/Archive.h"
+#include "engine/assets/SpriteData.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Template.h"
 #include "support/BareGround.h"
@@ -84,5 +86,20 @@ BENCHMARK_CAPTURE(Render, 85CarsAtRest, 85, 0, false)->Apply(AsFrameTime);
 BENCHMARK_CAPTURE(Render, 85CarsThreeMoving, 85, 3, false)->Apply(AsFrameTime);
 BENCHMARK_CAPTURE(Render, 85CarsTenMoving, 85, 10, false)->Apply(AsFrameTime);
 BENCHMARK_CAPTURE(Render, 85CarsAllMoving, 85, 85, false)->Apply(AsFrameTime);
+
+/// A picture as large as the shop's, whose sides halve by averages of four where they are even and by blends where
+/// they are odd.
+void Mipmaps(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    const SpriteData picture{
+        .width = width,
+        .height = height,
+        .pixels = std::vector<uint8_t>(static_cast<size_t>(width) * height * SpriteData::CHANNELS, uint8_t{255})};
+    for ([[maybe_unused]] auto pass : state) {
+        benchmark::DoNotOptimize(MakeMipmaps(picture));
+    }
+}
+BENCHMARK(Mipmaps)->Args({540, 420})->Args({541, 421})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -44,7 +44,28 @@ std::vector<Blend> BlendsFor(int length, int halvedLength, size_t stride) {
     return blends;
 }
 
+/// Where both lengths are even, each pixel lies midway between four: their average, rounded as the blends round it.
+/// Most pictures' largest size is even, and this is several times faster.
+Mipmap HalveEvenly(const Mipmap& source) {
+    Mipmap half{source.size / 2};
+    half.pixels.resize(static_cast<size_t>(half.size.x) * half.size.y * CHANNELS);
+    uint8_t* target = half.pixels.data();
+    const size_t rowBytes = static_cast<size_t>(source.size.x) * CHANNELS;
+    for (int row = 0; row < half.size.y; ++row) {
+        const uint8_t* lower = &source.pixels[2 * static_cast<size_t>(row) * rowBytes];
+        const uint8_t* upper = lower + rowBytes;
+        for (int column = 0; column < half.size.x; ++column, lower += 2 * CHANNELS, upper += 2 * CHANNELS) {
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                const int sum = lower[channel] + lower[channel + CHANNELS] + upper[channel] + upper[channel + CHANNELS];
+                *target++ = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 Mipmap Halve(const Mipmap& source) {
+    if (source.size.x % 2 == 0 && source.size.y % 2 == 0) return HalveEvenly(source);
     Mipmap half{glm::max(source.size / 2, 1)};
     half.pixels.resize(static_cast<size_t>(half.size.x) * half.size.y * CHANNELS);
     uint8_t* target = half.pixels.data();

@@ -1,9 +1,11 @@
 #include "engine/render/gl/Gl.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine::Gl {
 namespace {
@@ -104,9 +106,15 @@ void SetSampling(GLint minifyFilter, GLint wrap) {
 }
 
 void FlipRows(std::span<uint8_t> pixels, int width) {
-    const ptrdiff_t rowBytes = width * ptrdiff_t{sizeof(uint32_t)};
-    for (auto top = pixels.begin(), end = pixels.end(); end - top > rowBytes; top += rowBytes, end -= rowBytes) {
-        std::swap_ranges(top, top + rowBytes, end - rowBytes);
+    // Whole rows move through a spare one, many times faster than swapping byte by byte.
+    const auto rowBytes = static_cast<size_t>(width) * sizeof(uint32_t);
+    if (rowBytes == 0 || pixels.size() < 2 * rowBytes) return;
+    std::vector<uint8_t> spare(rowBytes);
+    for (uint8_t *top = pixels.data(), *bottom = top + pixels.size() - rowBytes; top < bottom;
+         top += rowBytes, bottom -= rowBytes) {
+        std::memcpy(spare.data(), top, rowBytes);
+        std::memcpy(top, bottom, rowBytes);
+        std::memcpy(bottom, spare.data(), rowBytes);
     }
 }
 
