@@ -353,9 +353,11 @@ TEST_F(DrawingTest, TheWindowIsGivenEachChangedFrameAndAgainWheneverItLostIt) {
     // A frame of a new size, in the lower left of the window with black around it.
     const glm::ivec2 half = SIZE / 2;
     Screen::SetSize(half.x, half.y);
-    ASSERT_TRUE(Graphics::Draw({0, 0, static_cast<float>(half.x), static_cast<float>(half.y)}, SIZE));
+    const bool isShown = Graphics::Draw({0, 0, static_cast<float>(half.x), static_cast<float>(half.y)}, SIZE);
     const Colours shown = WindowColours();
     const Colours frame = ColoursOf(Graphics::ReadPixels());
+    Screen::SetSize(SIZE.x, SIZE.y);
+    ASSERT_TRUE(isShown);
     for (int row = 0; row < SIZE.y; ++row) {
         for (int column = 0; column < SIZE.x; ++column) {
             const bool isInside = column < half.x && row >= SIZE.y - half.y;
