@@ -82,11 +82,7 @@ void FramePainter::ListLayers() {
 void FramePainter::AskForHiddenPictures(std::span<const Camera* const> hidden) {
     for (const Camera* camera : hidden) {
         PrepareLayer(_hiddenLayer, *camera);
-        for (const auto draws : {_hiddenLayer.meshes.Solids(), _hiddenLayer.meshes.Grounds()}) {
-            for (const MeshDraw& draw : draws) {
-                ItemNotes::Note(_hiddenChanges, draw);
-            }
-        }
+        ItemNotes::Note(_hiddenChanges, _hiddenLayer.meshes);
         ItemNotes::Note(_hiddenChanges, *_hiddenLayer.view, _hiddenLayer.blended.Items());
     }
     _hiddenChanges.TakeChanges();

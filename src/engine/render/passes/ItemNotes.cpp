@@ -27,6 +27,14 @@ void Note(ChangeTracker& changes, const MeshDraw& draw) {
                  SerialOf(material.texture.get()), material.unlit, material.receiveShadows, material.groundLayer);
 }
 
+void Note(ChangeTracker& changes, const MeshQueue& meshes) {
+    for (const auto draws : {meshes.Solids(), meshes.Grounds()}) {
+        for (const MeshDraw& draw : draws) {
+            Note(changes, draw);
+        }
+    }
+}
+
 void Note(ChangeTracker& changes, const View& view, std::span<const Blended> items) {
     for (const Blended& item : items) {
         if (const auto* quad = std::get_if<Quad>(&item)) {

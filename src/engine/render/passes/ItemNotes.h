@@ -12,6 +12,8 @@ namespace Engine {
 namespace ItemNotes {
 
 void Note(ChangeTracker& changes, const MeshDraw& draw);
+/// Its solids and grounds.
+void Note(ChangeTracker& changes, const MeshQueue& meshes);
 /// A drawable among them is prepared, under the view's camera.
 void Note(ChangeTracker& changes, const View& view, std::span<const Blended> items);
 

@@ -58,11 +58,7 @@ const ShadowMap* MeshPicture::UpdateShadows(const View& view, const MeshQueue& m
 DirtyTiles MeshPicture::FindChanges(const View& view, const MeshQueue& meshes, std::span<const Blended> blended) {
     _changes.Note(WHOLE_PICTURE, view.viewProjection, view.sortAxis, view.camera.BackgroundColor(),
                   Light::CurrentLighting(), Light::CurrentDirection());
-    for (const auto draws : {meshes.Solids(), meshes.Grounds()}) {
-        for (const MeshDraw& draw : draws) {
-            ItemNotes::Note(_changes, draw);
-        }
-    }
+    ItemNotes::Note(_changes, meshes);
     if (_shadows) {
         for (const ShadowCaster& caster : meshes.Casters()) {
             _changes.Note(AreaOf(_shadows->ReachOf(caster), view.viewProjection), caster.mesh->Serial(), caster.world);
