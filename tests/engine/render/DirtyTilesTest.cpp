@@ -36,4 +36,22 @@ TEST(DirtyTilesTest, AFewRectanglesCoverAllThatChangedAndJoinTheNearestFirst) {
     EXPECT_THAT(rectangles, testing::ElementsAre(dirty.Extent()));
 }
 
+TEST(DirtyTilesTest, TheDensityIsTheShareOfTheirExtentThatTheMarkedTilesFill) {
+    // In tiles of a sixty-fourth: one alone, a block of four, two corners of a square of four and of the whole picture.
+    const float tile = 1.0F / 64;
+    const std::vector<std::pair<std::vector<Rect>, float>> cases{
+        {{{0.5F, 0.5F, tile, tile}}, 1},
+        {{{0.5F, 0.5F, 2 * tile, 2 * tile}}, 1},
+        {{{0, 0, tile, tile}, {tile, tile, tile, tile}}, 0.5F},
+        {{{0, 0, tile, tile}, {1 - tile, 1 - tile, tile, tile}}, 2.0F / (64 * 64)},
+    };
+    for (const auto& [marked, density] : cases) {
+        DirtyTiles dirty;
+        for (const Rect& area : marked) {
+            dirty.Mark(area);
+        }
+        EXPECT_FLOAT_EQ(dirty.Density(), density);
+    }
+}
+
 }  // namespace

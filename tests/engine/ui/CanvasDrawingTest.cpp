@@ -107,6 +107,23 @@ TEST_F(CanvasDrawingTest, ParticlesAreDrawnInHierarchyOrderUnlessLifted) {
     EXPECT_THAT((std::array{At(-5, 0), At(5, 0), At(100, 0)}), testing::ElementsAre(RED, WHITE, RED));
 }
 
+TEST_F(CanvasDrawingTest, ChangesFarApartAreDrawnAgainInTheirTilesAlone) {
+    const auto scene = Build(R"({"Eye": {"+Camera": {"background": "#00F"}},
+        "Hud": {"+Canvas": {"camera": "../Eye"}, "Middle": {"rect": {"size": 300}, "+Image": {}},
+            "Top": {"rect": {"at": [-300, 500], "size": 40}, "+Image": {"color": "#F00"}},
+            "Bottom": {"rect": {"at": [300, -500], "size": 40}, "+Image": {"color": "#F00"}}}})");
+    Draw();
+    scene->Child("Hud/Top")->SetLocalPosition({-250, 500, 0});
+    scene->Child("Hud/Bottom")->SetLocalPosition({250, -500, 0});
+    Draw();
+    const SpriteData kept = picture;
+    EXPECT_THAT((std::array{At(0, 0), At(-250, 500), At(-300, 500), At(250, -500)}),
+                testing::ElementsAre(WHITE, RED, 0x0000FF, RED));
+    Graphics::Start();
+    Draw();
+    EXPECT_TRUE(kept == picture);
+}
+
 TEST_F(CanvasDrawingTest, TextLooksTheSameAfterTheGlyphSheetHasRunOver) {
     Show(R"({"rect": {"size": 400}, "+Text": {"text": "Parking 駐車", "outline": 3}})");
     Draw();

@@ -8,12 +8,16 @@ constexpr int SAMPLES = 4;
 }  // namespace
 
 Surface::Surface(glm::ivec2 size, Kind kind)
-    : _size(size), _color(GL_RGBA8, size.x, size.y, kind == Kind::Plain ? 0 : SAMPLES) {
+    : _size(size), _color(GL_RGBA8, size.x, size.y, kind == Kind::WithStencil ? 0 : SAMPLES) {
     _framebuffer.Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color.Id());
-    if (kind == Kind::Plain) return;
-    _depth.emplace(GL_DEPTH24_STENCIL8, size.x, size.y, SAMPLES);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth->Id());
+    if (kind == Kind::WithStencil) {
+        _depthStencil.emplace(GL_STENCIL_INDEX8, size.x, size.y, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil->Id());
+        return;
+    }
+    _depthStencil.emplace(GL_DEPTH24_STENCIL8, size.x, size.y, SAMPLES);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depthStencil->Id());
 }
 
 void Surface::Bind() const {

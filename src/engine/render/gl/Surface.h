@@ -11,7 +11,8 @@ namespace Engine {
 /// A picture to draw into, off screen.
 class Surface {
 public:
-    enum class Kind { Plain, AntialiasedWithDepth };
+    /// A stencil lets a picture be drawn again in scattered tiles in one pass.
+    enum class Kind { WithStencil, AntialiasedWithDepth };
 
     Surface(glm::ivec2 size, Kind kind);
 
@@ -28,7 +29,7 @@ private:
     glm::ivec2 _size;
     Gl::Framebuffer _framebuffer;
     Gl::Renderbuffer _color;
-    std::optional<Gl::Renderbuffer> _depth;
+    std::optional<Gl::Renderbuffer> _depthStencil;
 };
 
 }  // namespace Engine

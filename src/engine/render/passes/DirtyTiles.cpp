@@ -132,4 +132,13 @@ Rect DirtyTiles::Extent() const {
     return InPicture(column, all.firstRow, SIDE - std::countl_zero(all.columns) - column, all.endRow - all.firstRow);
 }
 
+float DirtyTiles::Density() const {
+    int marked = 0;
+    for (const Row row : _rows) {
+        marked += std::popcount(row);
+    }
+    const Rect extent = Extent();
+    return static_cast<float>(marked) / (extent.width * extent.height * SIDE * SIDE);
+}
+
 }  // namespace Engine

@@ -38,6 +38,8 @@ public:
     void Cover(std::vector<Rect>& rectangles, size_t most) const;
     /// The smallest area around the marked tiles, of which there must be one.
     Rect Extent() const;
+    /// How much of their extent the marked tiles fill, from 0 to 1.
+    float Density() const;
 
 private:
     /// A bit for each tile.

@@ -29,6 +29,10 @@ bool HidesEarlierCameras(const Camera* camera) {
 /// Of each frame in which a cover hides the cameras, such as the first one of a new scene behind a curtain.
 constexpr std::chrono::milliseconds HIDDEN_UPLOADS{4};
 
+/// Past this share of the rectangle around them, the dirty tiles are drawn again as that rectangle: the stencil would
+/// save little, at a cost for each pixel.
+constexpr float MOST_DENSITY_CONFINED = 0.5F;
+
 Mat4 FromScreen(Vec2 size) {
     return {Vec4{2 / size.x, 0, 0, 0}, Vec4{0, 2 / size.y, 0, 0}, Vec4{0}, Vec4{-1, -1, 0, 1}};
 }
@@ -37,7 +41,7 @@ Mat4 FromScreen(Vec2 size) {
 
 bool FramePainter::Draw(glm::ivec2 size) {
     if (!_frame || _frame->Size() != size) {
-        _frame.emplace(size, Surface::Kind::Plain);
+        _frame.emplace(size, Surface::Kind::WithStencil);
         _meshPicture.reset();
         _isSpoilt = true;
     }
@@ -134,10 +138,17 @@ void FramePainter::PrepareLayer(Layer& layer, const Camera& camera) {
 void FramePainter::Compose(const DirtyTiles& dirty) {
     const Vec2 size = _frame->Size();
     dirty.Cover(_regions, HasSeveralMeshCameras() ? 1 : MOST_REGIONS);
+    _isConfined = IsWorthConfining(dirty);
     for (const Rect& share : _regions) {
         const Rect region = InPixels(share, size);
         BindFrame(region);
-        if (_cameras.empty() || !_cameras.front()->Clears()) Gl::ClearColor(Vec3{0});
+        if (_isConfined) {
+            glDisable(GL_BLEND);
+            _stamp.Press(dirty, Vec3{0});
+            glEnable(GL_BLEND);
+        } else if (_cameras.empty() || !_cameras.front()->Clears()) {
+            Gl::ClearColor(Vec3{0});
+        }
         for (size_t index = 0; index < _cameras.size(); ++index) {
             ComposeLayer(*_layers[index], dirty, region);
         }
@@ -146,7 +157,14 @@ void FramePainter::Compose(const DirtyTiles& dirty) {
             overlay->Draw(context);
         }
     }
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+}
+
+bool FramePainter::IsWorthConfining(const DirtyTiles& dirty) const {
+    const auto seesMeshes = [](const std::unique_ptr<Layer>& layer) { return !layer->meshes.IsEmpty(); };
+    return dirty.Density() < MOST_DENSITY_CONFINED &&
+           std::none_of(_layers.begin(), _layers.begin() + static_cast<ptrdiff_t>(_cameras.size()), seesMeshes);
 }
 
 void FramePainter::ComposeLayer(Layer& layer, const DirtyTiles& dirty, const Rect& region) {
@@ -159,9 +177,16 @@ void FramePainter::ComposeLayer(Layer& layer, const DirtyTiles& dirty, const Rec
         }
         _meshPicture->Show(region);
     } else if (view.camera.Clears()) {
-        Gl::ClearColor(view.camera.BackgroundColor().ToVec4());
+        Clear(dirty, view.camera.BackgroundColor().ToVec4());
     }
     _painter.Draw(layer.flat, {view, dirty, nullptr, region});
+}
+
+void FramePainter::Clear(const DirtyTiles& dirty, Vec3 color) {
+    if (!_isConfined) return Gl::ClearColor(color);
+    glDisable(GL_BLEND);
+    _stamp.Fill(dirty, color);
+    glEnable(GL_BLEND);
 }
 
 bool FramePainter::HasSeveralMeshCameras() const {

@@ -41,6 +41,10 @@ private:
     void PrepareLayer(Layer& layer, const Camera& camera);
     void Compose(const DirtyTiles& dirty);
     void ComposeLayer(Layer& layer, const DirtyTiles& dirty, const Rect& region);
+    /// Whether the frame is drawn again in the dirty tiles alone, rather than in the rectangle around them. A blit
+    /// heeds no stencil, so the picture of the meshes, which is copied in, rules it out.
+    bool IsWorthConfining(const DirtyTiles& dirty) const;
+    void Clear(const DirtyTiles& dirty, Vec3 color);
     /// For flat things, which are drawn over one another without depth or antialiasing, within the region.
     void BindFrame(const Rect& region) const;
     bool HasSeveralMeshCameras() const;
@@ -59,6 +63,8 @@ private:
     /// Where the frame is drawn again, in shares of it.
     std::vector<Rect> _regions;
     DirtyTiles _drawn;
+    TileStamp _stamp;
+    bool _isConfined = false;
 };
 
 }  // namespace Engine

@@ -25,7 +25,6 @@ DirtyTiles MeshPicture::Update(const View& view, const MeshQueue& meshes, std::s
     const Stage stage{view, dirty, shadows, extent};
 
     _antialiased.Bind();
-    glEnable(GL_STENCIL_TEST);
     Erase(dirty, view.camera.BackgroundColor());
     const glm::ivec4 scissor(extent.Min(), extent.Size());
     glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
@@ -70,25 +69,12 @@ DirtyTiles MeshPicture::FindChanges(const View& view, const MeshQueue& meshes, s
 
 /// Also confines what is drawn next to the dirty tiles.
 void MeshPicture::Erase(const DirtyTiles& dirty, Color background) {
-    _stamp = _stamp % UINT8_MAX + 1;
-    if (_stamp == 1) glClear(GL_STENCIL_BUFFER_BIT);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_ALWAYS);
-    glStencilFunc(GL_ALWAYS, _stamp, UINT8_MAX);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    if (dirty.IsFull()) {
-        Gl::ClearColor(background.ToVec4());
-        glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, _stamp);
-    } else {
-        _eraser.Use().Set("color", background.WithAlpha(1).ToVec4());
-        _eraser.Draw(dirty);
-    }
-
+    _stamp.Press(dirty, Vec3{background.ToVec4()});
     glDepthFunc(GL_LEQUAL);
-    glStencilFunc(GL_EQUAL, _stamp, UINT8_MAX);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 }  // namespace Engine

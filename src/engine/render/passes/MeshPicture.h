@@ -5,6 +5,7 @@
 #include "engine/render/gl/Surface.h"
 #include "engine/render/passes/ItemPainter.h"
 #include "engine/render/passes/ShadowMap.h"
+#include "engine/render/passes/TileStamp.h"
 
 namespace Engine {
 
@@ -32,9 +33,7 @@ private:
     Surface _antialiased;
     std::optional<ShadowMap> _shadows;
     ChangeTracker _changes;
-    TilePainter _eraser{TilePainter::FILL};
-    /// The stencil value of this frame's dirty tiles. A new one each frame saves clearing the old.
-    uint8_t _stamp = 0;
+    TileStamp _stamp;
 };
 
 }  // namespace Engine
