@@ -16,6 +16,24 @@ constexpr size_t MAX_MESSAGE_LENGTH = 2048;
 uint32_t s_context = 0;
 Tally s_tally;
 
+/// A software renderer sorts the triangles of a pass into the tiles of the screen on this thread, and fills the tiles
+/// on its own threads once it is flushed. A flush after each run of this many lets them fill what is sorted while the
+/// rest is: a fifth off the frames of the largest boss level's jump-in. A tiling GPU would instead store and reload
+/// every tile.
+constexpr int TRIANGLES_BETWEEN_FLUSHES = 10000;
+int s_trianglesSinceFlush = 0;
+
+bool IsDrawnOnTheCpu() {
+    static uint32_t knownContext = UINT32_MAX;
+    static bool isOnTheCpu = false;
+    if (std::exchange(knownContext, s_context) != s_context) {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view name = renderer != nullptr ? renderer : "";
+        isOnTheCpu = name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+    }
+    return isOnTheCpu;
+}
+
 const void* AsOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
@@ -59,6 +77,11 @@ bool HasExtension(std::string_view name) {
         if (extension != nullptr && name == extension) return true;
     }
     return false;
+}
+
+void Framebuffer::Bind(GLenum target) const {
+    glBindFramebuffer(target, Id());
+    if (target != GL_READ_FRAMEBUFFER) s_trianglesSinceFlush = 0;
 }
 
 void Texture::Bind(int unit) const {
@@ -122,8 +145,14 @@ void DrawTriangles(GLenum indexType, size_t firstIndex, size_t indexCount, size_
     const size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(uint16_t) : sizeof(uint32_t);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType, AsOffset(firstIndex * indexSize),
                             static_cast<GLsizei>(instances));
+    const auto triangles = static_cast<int>(indexCount / 3 * instances);
     ++s_tally.drawCalls;
-    s_tally.triangles += static_cast<int>(indexCount / 3 * instances);
+    s_tally.triangles += triangles;
+    s_trianglesSinceFlush += triangles;
+    if (s_trianglesSinceFlush >= TRIANGLES_BETWEEN_FLUSHES && IsDrawnOnTheCpu()) {
+        glFlush();
+        s_trianglesSinceFlush = 0;
+    }
 }
 
 Tally TakeTally() {

@@ -75,7 +75,8 @@ public:
 class Framebuffer : public Object {
 public:
     Framebuffer() : Object(glGenFramebuffers, glDeleteFramebuffers) {}
-    void Bind(GLenum target = GL_FRAMEBUFFER) const { glBindFramebuffer(target, Id()); }
+    /// Drawing into it begins a pass.
+    void Bind(GLenum target = GL_FRAMEBUFFER) const;
 };
 
 inline void SetUniform(GLint location, int value) {
@@ -133,6 +134,7 @@ inline void Switch(GLenum capability, bool isOn) {
 inline constexpr std::array<uint16_t, 6> QUAD_INDICES{0, 2, 1, 1, 2, 3};
 
 /// Draws from the bound vertex array, and counts towards Graphics::Stats. `indexType` is GL_UNSIGNED_SHORT or _INT.
+/// A software renderer is flushed within a pass of many triangles.
 void DrawTriangles(GLenum indexType, size_t firstIndex, size_t indexCount, size_t instances = 1);
 
 struct Tally {
