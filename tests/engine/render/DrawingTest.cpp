@@ -324,6 +324,22 @@ TEST_F(DrawingTest, AKeptPictureIsAlwaysWhatAFreshOneWouldBe) {
     }
 }
 
+TEST_F(DrawingTest, SpritesFarApartAreDrawnAgainInTheirTilesAndWhatLiesBetweenStays) {
+    ground->SetEnabled(false);
+    camera->SetBackgroundColor(BLUE);
+    const Ref<SpriteRenderer> between = PutSprite({0, 0, 0});
+    between->Object().SetLocalScale({400, 100, 1});
+    const Ref<SpriteRenderer> low = PutSprite({-4, -12, 0});
+    const Ref<SpriteRenderer> high = PutSprite({4, 12, 0});
+    Shoot();
+    low->Object().SetPosition({-3, -12, 0});
+    high->SetColor({0, 1, 0});
+    const SpriteData kept = Shoot();
+    Graphics::Start();
+    EXPECT_TRUE(kept == Shoot());
+    EXPECT_THAT(SeenAt({0, 1, 0}), LooksLike(RED));
+}
+
 TEST_F(DrawingTest, TheWindowIsGivenEachChangedFrameAndAgainWheneverItLostIt) {
     const Rect whole{0, 0, static_cast<float>(SIZE.x), static_cast<float>(SIZE.y)};
     const Ref<MeshRenderer> mover = Put(Sheet(), {-3, 1, 0}, 1, RED);

@@ -141,6 +141,12 @@ void FramePainter::Compose(const DirtyTiles& dirty) {
     _isConfined = IsWorthConfining(dirty);
     for (const Rect& share : _regions) {
         const Rect region = InPixels(share, size);
+        // A stencil confines drawing to the dirty tiles; without it all of the region is drawn again.
+        DirtyTiles redrawn = dirty;
+        if (!_isConfined) {
+            redrawn = {};
+            redrawn.Mark(share);
+        }
         BindFrame(region);
         if (_isConfined) {
             glDisable(GL_BLEND);
@@ -150,7 +156,7 @@ void FramePainter::Compose(const DirtyTiles& dirty) {
             Gl::ClearColor(Vec3{0});
         }
         for (size_t index = 0; index < _cameras.size(); ++index) {
-            ComposeLayer(*_layers[index], dirty, region);
+            ComposeLayer(*_layers[index], redrawn, region);
         }
         const DrawContext context{FromScreen(size), nullptr, region};
         for (Drawable* overlay : _overlays) {

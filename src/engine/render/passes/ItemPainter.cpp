@@ -48,7 +48,9 @@ void ItemPainter::Draw(std::span<const Blended> items, const Stage& stage) {
     const View& view = stage.view;
     for (const Blended& item : items) {
         if (const auto* quad = std::get_if<Quad>(&item)) {
-            (_quads ? *_quads : _quads.emplace()).Add(*quad, view.viewProjection);
+            if (stage.dirty.Touches(view.AreaOf(*quad))) {
+                (_quads ? *_quads : _quads.emplace()).Add(*quad, view.viewProjection);
+            }
             continue;
         }
         if (_quads) _quads->Flush();
