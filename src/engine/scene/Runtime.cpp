@@ -31,6 +31,7 @@ namespace {
 constexpr int DEFAULT_FRAME_RATE = 30;
 
 bool s_isQuitRequested = false;
+std::chrono::steady_clock::time_point s_stepStart;
 int s_targetFrameRate = DEFAULT_FRAME_RATE;
 
 /// Left to itself, the C library keeps the memory of every picture that was ever unpacked, for each thread apart.
@@ -110,6 +111,7 @@ void Start() {
 }
 
 void Step(double realSeconds) {
+    s_stepStart = std::chrono::steady_clock::now();
     World& world = World::Get();
     Clock::Advance(realSeconds);
     TakeInMessages();
@@ -125,6 +127,10 @@ void Step(double realSeconds) {
     LayOutInterface();
 
     Preferences::Flush();
+}
+
+std::chrono::steady_clock::time_point StepStart() {
+    return s_stepStart;
 }
 
 void Shutdown() {

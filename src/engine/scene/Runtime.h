@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/core/Signal.h"
 
 /// The engine's life and its frame. Whoever drives it, a window's loop or a script, calls Step and, if it likes, draws.
@@ -9,6 +11,8 @@ namespace Engine::Runtime {
 void Start();
 /// Runs one frame, all but its drawing. `realSeconds` have passed since the last one.
 void Step(double realSeconds);
+/// When the last Step began, so that drawing can tell how much of the frame's beat is left.
+std::chrono::steady_clock::time_point StepStart();
 /// Destroys every object, saves, and ends the services. Never waits for a worker or a request.
 void Shutdown();
 

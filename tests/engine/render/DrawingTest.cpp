@@ -2,6 +2,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -273,6 +274,14 @@ TEST_F(DrawingTest, PicturesThatACoverHidesUnpackAndMoveToGlBeforeTheyShow) {
     Texture::UploadUnpacked(std::chrono::seconds(1));
     EXPECT_EQ(unpacked, 1);
     waiting.Bind();
+    EXPECT_EQ(unpacked, 1);
+
+    // A frame whose update has taken its time, as one that builds a new scene does, leaves them for the next.
+    const Texture late(pixel, [&] { return ++unpacked, pixel; });
+    late.Prepare(Texture::Detail::Full);
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    Graphics::Draw();
     EXPECT_EQ(unpacked, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/Roster.h"
 #include "engine/render/Texture.h"
 #include "engine/render/passes/ItemNotes.h"
+#include "engine/scene/Runtime.h"
 
 namespace Engine {
 namespace {
@@ -26,8 +27,11 @@ bool HidesEarlierCameras(const Camera* camera) {
     });
 }
 
-/// Of each frame in which a cover hides the cameras, such as the first one of a new scene behind a curtain.
-constexpr std::chrono::milliseconds HIDDEN_UPLOADS{4};
+/// In each frame in which a cover hides the cameras, such as the first ones of a new scene behind a curtain, pictures
+/// move to GL in what is left of this much of the frame, and for no longer than the most. The frame that builds the
+/// scene has often used it all: entering the city then took 27 to 32 ms rather than 18 to 22.
+constexpr std::chrono::milliseconds HIDDEN_FRAME_WORK{12};
+constexpr std::chrono::milliseconds MOST_HIDDEN_UPLOADS{4};
 
 /// Past this share of the rectangle around them, the dirty tiles are drawn again as that rectangle: the stencil would
 /// save little, at a cost for each pixel.
@@ -90,7 +94,8 @@ void FramePainter::AskForHiddenPictures(std::span<const Camera* const> hidden) {
         ItemNotes::Note(_hiddenChanges, *_hiddenLayer.view, _hiddenLayer.blended.Items());
     }
     _hiddenChanges.TakeChanges();
-    Texture::UploadUnpacked(HIDDEN_UPLOADS);
+    const auto left = HIDDEN_FRAME_WORK - (std::chrono::steady_clock::now() - Runtime::StepStart());
+    Texture::UploadUnpacked(std::clamp<std::chrono::steady_clock::duration>(left, {}, MOST_HIDDEN_UPLOADS));
 }
 
 DirtyTiles FramePainter::FindChanges(glm::ivec2 size) {
