@@ -174,9 +174,7 @@ void FramePainter::Compose(const DirtyTiles& dirty) {
 }
 
 bool FramePainter::IsWorthConfining(const DirtyTiles& dirty) const {
-    const auto seesMeshes = [](const std::unique_ptr<Layer>& layer) { return !layer->meshes.IsEmpty(); };
-    return dirty.Density() < MOST_DENSITY_CONFINED &&
-           std::none_of(_layers.begin(), _layers.begin() + static_cast<ptrdiff_t>(_cameras.size()), seesMeshes);
+    return dirty.Density() < MOST_DENSITY_CONFINED && CountMeshCameras() == 0;
 }
 
 void FramePainter::ComposeLayer(Layer& layer, const DirtyTiles& dirty, const Rect& region) {
@@ -202,8 +200,12 @@ void FramePainter::Clear(const DirtyTiles& dirty, Vec3 color) {
 }
 
 bool FramePainter::HasSeveralMeshCameras() const {
+    return CountMeshCameras() > 1;
+}
+
+ptrdiff_t FramePainter::CountMeshCameras() const {
     const auto seesMeshes = [](const std::unique_ptr<Layer>& layer) { return !layer->meshes.IsEmpty(); };
-    return std::count_if(_layers.begin(), _layers.begin() + static_cast<ptrdiff_t>(_cameras.size()), seesMeshes) > 1;
+    return std::count_if(_layers.begin(), _layers.begin() + static_cast<ptrdiff_t>(_cameras.size()), seesMeshes);
 }
 
 void FramePainter::BindFrame(const Rect& region) const {

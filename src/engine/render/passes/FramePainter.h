@@ -48,6 +48,7 @@ private:
     /// For flat things, which are drawn over one another without depth or antialiasing, within the region.
     void BindFrame(const Rect& region) const;
     bool HasSeveralMeshCameras() const;
+    ptrdiff_t CountMeshCameras() const;
 
     std::optional<Surface> _frame;
     /// Drawn in full next time, as for a new frame.
